@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QApplication;
+
+// The program's classic 3-D desktop look, chosen in one place.
+namespace epochlauf::look {
+
+// The window font is designed as "MS Sans Serif" 8.25 pt bold. Linux has no such font, and asking
+// for it falls back to whatever sans the desktop has, in which many captions no longer fit their
+// boxes. Liberation Sans has Arial's metrics and fits every caption at 11 px (8.25 pt at 96 dpi).
+inline constexpr const char *kFontFamily = "Liberation Sans";
+inline constexpr int kWindowFontPixels = 11; // 8.25 pt
+inline constexpr int kCaptionFontPixels = 13; // 9.75 pt, the "Jahr:" caption
+inline constexpr int kReadoutFontPixels = 16; // 12 pt, the year readout
+
+[[nodiscard]] QFont windowFont();
+[[nodiscard]] QFont fontOfPixelSize(int pixels);
+
+// The chart's grey, shared by the viewport, the canvas and the events band so that panning past
+// the canvas's end shows one even surface.
+inline constexpr QColor kChartGrey{0xE0, 0xE0, 0xE0};
+
+// Style, font and palette for the whole application; call once before any widget is made.
+void applyTo(QApplication &app);
+
+} // namespace epochlauf::look

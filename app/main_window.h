@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+namespace epochlauf {
+
+class PicturePanel;
+
+namespace chart {
+class PortraitTile;
+}
+namespace panel {
+class InfoPanel;
+}
+
+// The program's one window: the top strip (close button, time scroll bar, year caption and
+// readout, hint, year marker), the chart viewport with its canvas, and the floating info panel.
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+
+    // Places the window on the screen and the canvas in the viewport; run once before the first
+    // show.
+    void load();
+
+    [[nodiscard]] QScrollBar *timeScrollBar() const { return m_scrollBar; }
+    [[nodiscard]] PicturePanel *viewport() const { return m_viewport; }
+    [[nodiscard]] PicturePanel *canvas() const { return m_canvas; }
+    [[nodiscard]] QLabel *readout() const { return m_readout; }
+    [[nodiscard]] panel::InfoPanel *infoPanel() const { return m_infoPanel; }
+    [[nodiscard]] const QList<chart::PortraitTile *> &portraitTiles() const { return m_tiles; }
+
+    // Client width from the window's outer width as the design states it (frame included).
+    static constexpr int kLeastClientWidthTwips = 11490;
+    static constexpr int kClientHeightTwips = 7905;
+    static constexpr int kViewportWidthLessThanClientTwips = 495;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    void updatePan(int value);
+    void applyViewportWidth();
+    void fitWidthToScreenOnceFramed();
+
+    QLabel *m_readout = nullptr;
+    QScrollBar *m_scrollBar = nullptr;
+    PicturePanel *m_viewport = nullptr;
+    PicturePanel *m_canvas = nullptr;
+    panel::InfoPanel *m_infoPanel = nullptr;
+    QPushButton *m_closeButton = nullptr;
+    QList<chart::PortraitTile *> m_tiles;
+    // The load step's width counts the window frame, which is known only once the window
+    // manager has framed the window.
+    bool m_widthAwaitsFrame = false;
+};
+
+} // namespace epochlauf

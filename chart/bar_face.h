@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+
+namespace epochlauf::chart {
+
+// A push-button face filled with one colour: the raised classic bevel, an optional caption centred
+// in the button-text colour (wrapped at word boundaries and clipped to the face), and the pressed
+// look while the mouse holds it. Clicking it does nothing else.
+class BarFace : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    // An invalid fill colour means the system button face.
+    explicit BarFace(const QColor &fill, QWidget *parent = nullptr);
+
+    [[nodiscard]] QColor fill() const { return m_fill; }
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_fill;
+};
+
+} // namespace epochlauf::chart

@@ -1,0 +1,76 @@
+#include "chart/chart_builder.h"
+
+#include "app/look.h"
+#include "app/picture_panel.h"
+#include "chart/bar_face.h"
+#include "chart/chart_content.h"
+#include "chart/portrait_tile.h"
+
+#include <QLabel>
+
+#include <ranges>
+
+namespace epochlauf::chart {
+
+namespace {
+
+QString textOf(const char16_t *text)
+{
+    return QString::fromUtf16(text);
+}
+
+BarFace *addBarFace(QWidget *parent, const char *name, QRgb colour, const TwipRect &rect,
+                    const QString &caption = {})
+{
+    auto *face = new BarFace(QColor::fromRgb(colour), parent);
+    face->setObjectName(QString::fromLatin1(name));
+    face->setGeometry(rect.toPixels());
+    face->setText(caption);
+    return face;
+}
+
+// Transparent, left-aligned, wrapped at word boundaries and clipped to its box.
+QLabel *addLabel(QWidget *parent, const Caption &caption)
+{
+    auto *label = new QLabel(textOf(caption.text), parent);
+    label->setObjectName(QString::fromLatin1(caption.name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setGeometry(caption.rect.toPixels());
+    return label;
+}
+
+} // namespace
+
+BuiltChart buildChart(QWidget *canvas)
+{
+    for (const Caption &year : kYearLabels)
+        addLabel(canvas, year);
+
+    auto *eventsBand = new PicturePanel(PicturePanel::Border::Sunken, QColor::fromRgb(kEventsBandColour), canvas);
+    eventsBand->setObjectName(QStringLiteral("Picture6"));
+    eventsBand->setGeometry(kEventsBand.toPixels());
+    for (const Caption &event : kEvents)
+        addLabel(eventsBand->client(), event);
+    addLabel(eventsBand->client(), kParkedEvent);
+
+    for (const Band &band : std::views::reverse(kCenturyBands))
+        addBarFace(canvas, band.name, band.colour, band.rect);
+
+    for (const Person &person : kPersons)
+        addBarFace(canvas, person.connector, person.connectorFill(), person.connectorRect);
+    for (const Person &person : kPersons)
+        addBarFace(canvas, person.nameBar, person.colour, person.bar, textOf(person.caption));
+
+    BuiltChart chart;
+    for (const Person &person : kPersons) {
+        auto *tile = new PortraitTile(QString::fromLatin1(person.portrait), canvas);
+        tile->setObjectName(QString::fromLatin1(person.tile));
+        tile->setGeometry(person.tileRect.toPixels());
+        chart.tiles.append(tile);
+    }
+    return chart;
+}
+
+} // namespace epochlauf::chart

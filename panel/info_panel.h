@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/picture_panel.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace epochlauf::chart {
+struct Person;
+}
+
+namespace epochlauf::panel {
+
+// The panel that floats over the window's top right with a mathematician's name and short text.
+// Hidden until a portrait is clicked; its boxes are editable, but what the user types is never
+// stored and is replaced by the next portrait click.
+class InfoPanel : public PicturePanel
+{
+    Q_OBJECT
+
+public:
+    explicit InfoPanel(QWidget *parent = nullptr);
+
+    // The portrait click: show the panel, read the person's info file afresh, show its beginning
+    // under the person's title. A file that cannot be read leaves the body empty.
+    void showPerson(const chart::Person &person);
+
+    [[nodiscard]] QLineEdit *titleBox() const { return m_title; }
+    [[nodiscard]] QPlainTextEdit *textBody() const { return m_body; }
+    [[nodiscard]] QPushButton *closeButton() const { return m_close; }
+
+private:
+    QPlainTextEdit *m_body;
+    QPushButton *m_close;
+    QLineEdit *m_title;
+};
+
+} // namespace epochlauf::panel
