@@ -1,0 +1,236 @@
+#include "app/main_window.h"
+#include "app/picture_panel.h"
+#include "app/units.h"
+#include "chart/bar_face.h"
+#include "chart/chart_content.h"
+#include "chart/portrait_tile.h"
+#include "panel/info_panel.h"
+#include "test_support.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QScrollBar>
+
+using namespace epochlauf;
+using epochlauf::chart::kPersons;
+using epochlauf::testing::colourName;
+using epochlauf::testing::grabbed;
+
+class TestChart : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void everyElementIsOnItsParent();
+    void samplePointsShowTheRightColour_data();
+    void samplePointsShowTheRightColour();
+    void everyCaptionFitsItsBox_data();
+    void everyCaptionFitsItsBox();
+    void captionsAreExactlyAsWritten();
+    void startShowsThe1500s();
+    void greatestPanEndsTheChartInsideTheViewport();
+    void portraitTilesShowTheirImage_data();
+    void portraitTilesShowTheirImage();
+    void pressingABarShowsThePressedLookOnly();
+
+private:
+    MainWindow *m_window = nullptr;
+    QImage m_canvas;
+};
+
+void TestChart::initTestCase()
+{
+    m_window = new MainWindow;
+    m_window->load();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_canvas = grabbed(m_window->canvas());
+}
+
+void TestChart::cleanupTestCase()
+{
+    delete m_window;
+}
+
+void TestChart::everyElementIsOnItsParent()
+{
+    QWidget *canvas = m_window->canvas()->client();
+    auto *eventsBand = canvas->findChild<PicturePanel *>(QStringLiteral("Picture6"), Qt::FindDirectChildrenOnly);
+    QVERIFY(eventsBand);
+    QCOMPARE(eventsBand->frameStyle(), QFrame::WinPanel | QFrame::Sunken);
+    QCOMPARE(eventsBand->geometry(), QRect(20, 330, 16383, 101));
+    for (const chart::Caption &event : chart::kEvents)
+        QVERIFY2(eventsBand->client()->findChild<QLabel *>(QString::fromLatin1(event.name)), event.name);
+    for (const chart::Band &band : chart::kCenturyBands)
+        QVERIFY2(canvas->findChild<chart::BarFace *>(QString::fromLatin1(band.name)), band.name);
+    for (const chart::Caption &year : chart::kYearLabels)
+        QVERIFY2(canvas->findChild<QLabel *>(QString::fromLatin1(year.name), Qt::FindDirectChildrenOnly), year.name);
+    for (const chart::Person &person : kPersons) {
+        for (const char *name : {person.nameBar, person.connector})
+            QVERIFY2(canvas->findChild<chart::BarFace *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly), name);
+        auto *tile = canvas->findChild<chart::PortraitTile *>(QString::fromLatin1(person.tile), Qt::FindDirectChildrenOnly);
+        QVERIFY2(tile, person.tile);
+        QCOMPARE(tile->frameWidth(), 2);
+    }
+}
+
+void TestChart::samplePointsShowTheRightColour_data()
+{
+    QTest::addColumn<QPoint>("twips"); // on the canvas
+    QTest::addColumn<QString>("colour");
+
+    for (const chart::Band &band : chart::kCenturyBands) {
+        QTest::newRow(band.name) << QPoint(band.rect.left + band.rect.width / 2, band.rect.top + band.rect.height / 2)
+                                 << colourName(band.colour);
+    }
+    // Near the left end of each name bar, clear of its centred caption.
+    for (const chart::Person &person : kPersons) {
+        QTest::newRow(person.nameBar) << QPoint(person.bar.left + 90, person.bar.top + 150) << colourName(person.colour);
+    }
+    // Each connector just below its own name bar.
+    for (const chart::Person &person : kPersons) {
+        const int y = person.bar.top + person.bar.height + 30;
+        QTest::newRow(person.connector) << QPoint(person.connectorRect.left + 52, y)
+                                        << colourName(person.connectorFill());
+    }
+    QTest::newRow("Newton connector has its own red") << QPoint(22192, 1320) << "#C00000";
+    QTest::newRow("Gauß bar over the Abel connector") << QPoint(30980, 1440) << "#C00000";
+    QTest::newRow("Gauß bar over the Dedekind connector") << QPoint(34310, 1440) << "#C00000";
+    QTest::newRow("Euler bar over the Newton connector") << QPoint(22192, 1150) << "#00C0C0";
+    QTest::newRow("Johann Bernoulli bar over the Newton connector") << QPoint(22192, 1500) << "#00FF00";
+    QTest::newRow("Klein bar over the Cantor connector") << QPoint(36952, 2740) << "#008080";
+    QTest::newRow("Klein bar over the Noether connector") << QPoint(40492, 2740) << "#008080";
+    QTest::newRow("Klein bar over the Hilbert connector") << QPoint(42592, 2740) << "#008080";
+    QTest::newRow("Cardano bar over the foot of 1500") << QPoint(500, 690) << "#008000";
+    QTest::newRow("Newton bar over the foot of 1700") << QPoint(20300, 660) << "#C04000";
+    QTest::newRow("Dedekind bar over the foot of 1900") << QPoint(40300, 740) << "#8080FF";
+    QTest::newRow("grey canvas between the elements") << QPoint(8000, 3000) << "#E0E0E0";
+    QTest::newRow("grey events band") << QPoint(300 + 20000, 4950 + 1400) << "#E0E0E0";
+}
+
+void TestChart::samplePointsShowTheRightColour()
+{
+    QFETCH(QPoint, twips);
+    QFETCH(QString, colour);
+    QCOMPARE(colourName(m_canvas.pixel(px(twips.x()), px(twips.y()))), colour);
+}
+
+void TestChart::everyCaptionFitsItsBox_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const chart::Caption &event : chart::kEvents)
+        QTest::newRow(event.name) << QString::fromLatin1(event.name);
+    for (const chart::Caption &year : chart::kYearLabels)
+        QTest::newRow(year.name) << QString::fromLatin1(year.name);
+    for (const chart::Person &person : kPersons)
+        QTest::newRow(person.nameBar) << QString::fromLatin1(person.nameBar);
+    QTest::newRow("Label33") << QStringLiteral("Label33");
+}
+
+// Wrapped text that runs past the box's bottom is lost to clipping.
+void TestChart::everyCaptionFitsItsBox()
+{
+    QFETCH(QString, name);
+    QWidget *widget = m_window->canvas()->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    const QFontMetrics metrics(widget->font());
+    if (auto *bar = qobject_cast<chart::BarFace *>(widget)) {
+        const int bevel = 2;
+        QVERIFY2(metrics.horizontalAdvance(bar->text()) <= bar->width() - 2 * bevel, qPrintable(bar->text()));
+        QVERIFY(metrics.height() <= bar->height() - 2 * bevel);
+        return;
+    }
+    auto *label = qobject_cast<QLabel *>(widget);
+    QVERIFY(label);
+    const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text());
+    QVERIFY2(needed.height() <= label->height(),
+             qPrintable(QStringLiteral("%1 needs %2 px, has %3").arg(label->text()).arg(needed.height()).arg(label->height())));
+    const int lines = needed.height() / metrics.lineSpacing();
+    QCOMPARE(lines, name == u"Label20" ? 2 : 1);
+}
+
+void TestChart::captionsAreExactlyAsWritten()
+{
+    const auto text = [this](const char *name) {
+        return m_window->canvas()->findChild<QLabel *>(QString::fromLatin1(name))->text();
+    };
+    QVERIFY(text("Label15").startsWith(u" Grundlegung"));
+    QVERIFY(text("Label16").contains(u"Kreises  durch"));
+    QCOMPARE(text("Label1"), QStringLiteral("1500"));
+    QCOMPARE(m_window->canvas()->findChild<chart::BarFace *>(QStringLiteral("Command101"))->text(),
+             QStringLiteral("Carl Friedrich Gauß ( 1777 - 1855 )"));
+}
+
+void TestChart::startShowsThe1500s()
+{
+    m_window->timeScrollBar()->setValue(0);
+    const QImage view = grabbed(m_window->viewport());
+    // The dark blue band starts at canvas x 300: 2 px border + 10 px canvas offset + 20 px.
+    QCOMPARE(colourName(view.pixel(31, 2 + 1 + 12)), QStringLiteral("#E0E0E0"));
+    QCOMPARE(colourName(view.pixel(36, 2 + 1 + 12)), QStringLiteral("#0000C0"));
+    for (const char *name : {"Label1", "Command105", "Command106", "Command122", "Picture10", "Picture13", "Picture12", "Label34"}) {
+        QWidget *widget = m_window->canvas()->findChild<QWidget *>(QString::fromLatin1(name));
+        const QRect inView(widget->mapTo(m_window->viewport(), QPoint(0, 0)), widget->size());
+        QVERIFY2(m_window->viewport()->contentsRect().intersects(inView), name);
+    }
+}
+
+void TestChart::greatestPanEndsTheChartInsideTheViewport()
+{
+    m_window->timeScrollBar()->setValue(32767);
+    const QImage view = grabbed(m_window->viewport());
+    const int canvasEnd = 2 + m_window->canvas()->geometry().right();
+    QVERIFY(canvasEnd < m_window->viewport()->width() - 2);
+    // The last band's end, then empty grey.
+    const int bandEnd = 2 + px(150 - 1.5 * 32767 + 40260 + 10005);
+    QCOMPARE(colourName(view.pixel(bandEnd - 5, 2 + 1 + 12)), QStringLiteral("#019FEB"));
+    for (int x = canvasEnd + 1; x < view.width() - 2; x += 7)
+        QCOMPARE(colourName(view.pixel(x, 100)), QStringLiteral("#E0E0E0"));
+    auto *label2000 = m_window->canvas()->findChild<QWidget *>(QStringLiteral("Label6"));
+    QVERIFY(m_window->viewport()->contentsRect().contains(label2000->mapTo(m_window->viewport(), QPoint(0, 0))));
+    m_window->timeScrollBar()->setValue(0);
+}
+
+void TestChart::portraitTilesShowTheirImage_data()
+{
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < kPersons.size(); ++i)
+        QTest::newRow(kPersons[i].tile) << static_cast<int>(i);
+}
+
+void TestChart::portraitTilesShowTheirImage()
+{
+    QFETCH(int, row);
+    const chart::Person &person = kPersons.at(static_cast<std::size_t>(row));
+    const QString stem = QString::fromLatin1(person.portrait);
+    const QImage image = chart::PortraitTile::loadPortrait(stem, 1.0).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.size(), QSize(person.image.width, person.image.height));
+    QCOMPARE(chart::PortraitTile::loadPortrait(stem, 2.0).toImage().size(), image.size() * 2);
+
+    auto *tile = m_window->canvas()->findChild<chart::PortraitTile *>(QString::fromLatin1(person.tile));
+    const QRect inner = tile->contentsRect();
+    QCOMPARE(inner.width(), image.width());
+    QVERIFY(inner.height() <= image.height());
+    // The image's top part shows from the inner corner; where the tile is smaller it is cut off.
+    const QImage shown = grabbed(tile);
+    for (const QPoint point : {QPoint(0, 0), QPoint(50, 40), QPoint(inner.width() - 1, inner.height() - 1)})
+        QCOMPARE(colourName(shown.pixel(inner.topLeft() + point)), colourName(image.pixel(point)));
+}
+
+void TestChart::pressingABarShowsThePressedLookOnly()
+{
+    auto *bar = m_window->canvas()->findChild<chart::BarFace *>(QStringLiteral("Command105"));
+    const QImage raised = grabbed(bar);
+    bar->setDown(true);
+    const QImage pressed = grabbed(bar);
+    bar->setDown(false);
+    QVERIFY(raised != pressed);
+    QCOMPARE(m_window->timeScrollBar()->value(), 0);
+    QVERIFY(m_window->infoPanel()->isHidden());
+}
+
+EPOCHLAUF_GUI_TEST_MAIN(TestChart)
+#include "tst_chart.moc"
