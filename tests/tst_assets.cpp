@@ -1,0 +1,120 @@
+#include "chart/chart_content.h"
+#include "panel/info_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryFile>
+#include <QTest>
+
+using epochlauf::chart::kPersons;
+
+namespace {
+
+QString infoDir()
+{
+    return QStringLiteral(EPOCHLAUF_SOURCE_DIR "/assets/info");
+}
+
+} // namespace
+
+class TestAssets : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void infoTextIsWellFormed_data();
+    void infoTextIsWellFormed();
+    void infoTextsHaveNoSpellingErrors();
+    void windowIconUsesTheClassicSixteenColours_data();
+    void windowIconUsesTheClassicSixteenColours();
+};
+
+void TestAssets::infoTextIsWellFormed_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const auto &person : kPersons)
+        QTest::newRow(person.infoFile) << QString::fromLatin1(person.infoFile);
+}
+
+// Windows-1252 with CR LF line ends, byte for byte, under exactly the name the program opens.
+void TestAssets::infoTextIsWellFormed()
+{
+    QFETCH(QString, file);
+    QVERIFY2(QDir(infoDir()).entryList(QDir::Files).contains(file), qPrintable(file));
+    QFile text(infoDir() + u'/' + file);
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    const QByteArray bytes = text.readAll();
+    QVERIFY(!bytes.isEmpty());
+    QVERIFY(bytes.endsWith("\r\n"));
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes.at(i));
+        if (byte == '\n')
+            QVERIFY2(i > 0 && bytes.at(i - 1) == '\r', qPrintable(QStringLiteral("lone LF at byte %1").arg(i)));
+        if (byte == '\r')
+            QVERIFY2(i + 1 < bytes.size() && bytes.at(i + 1) == '\n', qPrintable(QStringLiteral("lone CR at byte %1").arg(i)));
+        QVERIFY2(byte >= 0x20 || byte == '\r' || byte == '\n', qPrintable(QStringLiteral("control byte at %1").arg(i)));
+        for (const unsigned char undefined : {0x81, 0x8D, 0x8F, 0x90, 0x9D, 0x7F})
+            QVERIFY2(byte != undefined, qPrintable(QStringLiteral("byte %1 at %2").arg(byte, 0, 16).arg(i)));
+    }
+    // No UTF-8 slipped in: an umlaut saved as UTF-8 reads as "Ã¤" in Windows-1252.
+    QVERIFY(!epochlauf::panel::decodeWindows1252(bytes).contains(u'Ã'));
+}
+
+// Debian's hunspell with the German dictionary; accepted_words.txt lists the names and terms it
+// does not know.
+void TestAssets::infoTextsHaveNoSpellingErrors()
+{
+    QTemporaryFile all;
+    QVERIFY(all.open());
+    for (const auto &person : kPersons) {
+        QFile text(infoDir() + u'/' + QString::fromLatin1(person.infoFile));
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        all.write(epochlauf::panel::displayText(text.readAll()).toUtf8());
+        all.write("\n");
+    }
+    all.flush();
+    QProcess hunspell;
+    hunspell.start(QStringLiteral("hunspell"),
+                   {QStringLiteral("-d"), QStringLiteral("de_DE"), QStringLiteral("-i"), QStringLiteral("utf-8"),
+                    QStringLiteral("-p"), QStringLiteral(EPOCHLAUF_SOURCE_DIR "/tests/data/accepted_words.txt"),
+                    QStringLiteral("-l"), all.fileName()});
+    QVERIFY2(hunspell.waitForFinished(60000), "hunspell (Debian packages hunspell, hunspell-de-de) did not run");
+    QCOMPARE(hunspell.exitCode(), 0);
+    const QString unknown = QString::fromUtf8(hunspell.readAllStandardOutput()).trimmed();
+    QVERIFY2(unknown.isEmpty(), qPrintable(u"unknown words: "_qs + QString(unknown).replace(u'\n', u' ')));
+    QVERIFY(hunspell.readAllStandardError().trimmed().isEmpty());
+}
+
+void TestAssets::windowIconUsesTheClassicSixteenColours_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("16") << 16;
+    QTest::newRow("32") << 32;
+}
+
+void TestAssets::windowIconUsesTheClassicSixteenColours()
+{
+    QFETCH(int, size);
+    const QImage icon(QStringLiteral(":/icon/epochlauf-%1.xpm").arg(size));
+    QCOMPARE(icon.size(), QSize(size, size));
+    const QSet<QRgb> palette{0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+                             0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    QSet<QRgb> used;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = icon.pixel(x, y);
+            if (qAlpha(pixel) == 0)
+                continue;
+            QCOMPARE(qAlpha(pixel), 255);
+            QVERIFY2(palette.contains(pixel & 0xFFFFFF), qPrintable(QString::number(pixel & 0xFFFFFF, 16)));
+            used.insert(pixel & 0xFFFFFF);
+        }
+    }
+    QVERIFY(used.size() > 4);
+}
+
+QTEST_GUILESS_MAIN(TestAssets)
+#include "tst_assets.moc"
