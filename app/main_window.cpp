@@ -3,6 +3,7 @@
 #include "app/look.h"
 #include "app/pan_position.h"
 #include "app/picture_panel.h"
+#include "app/time_scroll_bar.h"
 #include "app/units.h"
 #include "chart/chart_builder.h"
 #include "chart/chart_content.h"
@@ -102,18 +103,8 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     m_readout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_readout->setFrameStyle(QFrame::Box | QFrame::Plain);
 
-    m_scrollBar = new QScrollBar(Qt::Horizontal, this);
-    m_scrollBar->setObjectName(QStringLiteral("HScroll1"));
+    m_scrollBar = new TimeScrollBar(this);
     m_scrollBar->setGeometry(kScrollBar.toPixels());
-    m_scrollBar->setRange(PanPosition::kMinimum, PanPosition::kMaximum);
-    m_scrollBar->setSingleStep(PanPosition::kArrowStep);
-    m_scrollBar->setPageStep(PanPosition::kPageStep);
-    // Out of the box a horizontal QScrollBar inverts its keys; Right and Page Down go to later years.
-    m_scrollBar->setInvertedControls(false);
-    m_scrollBar->setFocusPolicy(Qt::StrongFocus);
-    // Tracking makes valueChanged fire continuously while the thumb is dragged, so one handler
-    // serves both the drag and every other change of value.
-    m_scrollBar->setTracking(true);
     connect(m_scrollBar, &QScrollBar::valueChanged, this, &MainWindow::updatePan);
 
     m_viewport = new PicturePanel(PicturePanel::Border::Sunken, look::kChartGrey, this);
