@@ -1,0 +1,272 @@
+#include "app/main_window.h"
+#include "app/pan_position.h"
+#include "app/picture_panel.h"
+#include "chart/chart_content.h"
+#include "chart/portrait_tile.h"
+#include "panel/info_panel.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace epochlauf;
+using epochlauf::chart::kPersons;
+
+namespace {
+
+// Distinct text for every file, so that any mix-up in the person table shows.
+QByteArray contentFor(const chart::Person &person)
+{
+    return QByteArray("Kurzinformation aus ") + person.infoFile + "\r\nGau\xdf, \xe4\xf6\xfc.\r\n";
+}
+
+QString shownFor(const chart::Person &person)
+{
+    return QStringLiteral("Kurzinformation aus %1\nGauß, äöü.\n").arg(QString::fromLatin1(person.infoFile));
+}
+
+const chart::Person &gauss()
+{
+    return kPersons[12];
+}
+
+} // namespace
+
+class TestInfoPanel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void panelLayout();
+    void clickingATileShowsItsPerson_data();
+    void clickingATileShowsItsPerson();
+    void unreadableFilesLeaveTheBodyEmpty_data();
+    void unreadableFilesLeaveTheBodyEmpty();
+    void longTextShowsItsBeginning();
+    void editsAreReplacedAndNeverStored();
+    void panelStaysPutWhileTheChartPans();
+    void closeHidesAndKeepsTheContent();
+
+private:
+    void clickTile(const chart::Person &person);
+    void writeInfoFile(const chart::Person &person, const QByteArray &content);
+
+    QTemporaryDir m_workingDir;
+    QString m_startDir;
+    MainWindow *m_window = nullptr;
+};
+
+void TestInfoPanel::initTestCase()
+{
+    QVERIFY(m_workingDir.isValid());
+    m_startDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_workingDir.path()));
+}
+
+void TestInfoPanel::init()
+{
+    for (const chart::Person &person : kPersons)
+        writeInfoFile(person, contentFor(person));
+    m_window = new MainWindow;
+    m_window->load();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestInfoPanel::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    QDir dir(m_workingDir.path());
+    for (const QString &entry : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+        QFile::setPermissions(dir.filePath(entry), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (!dir.remove(entry))
+            QDir(dir.filePath(entry)).removeRecursively();
+    }
+}
+
+void TestInfoPanel::writeInfoFile(const chart::Person &person, const QByteArray &content)
+{
+    QFile file(QString::fromLatin1(person.infoFile));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+// Pans the tile into view the way a user would, then clicks it with the mouse.
+void TestInfoPanel::clickTile(const chart::Person &person)
+{
+    auto *tile = m_window->canvas()->findChild<chart::PortraitTile *>(QString::fromLatin1(person.tile));
+    QVERIFY(tile);
+    const double wanted = (person.tileRect.left + PanPosition::kStartLeftTwips - 3000) / 1.5;
+    m_window->timeScrollBar()->setValue(std::clamp(static_cast<int>(wanted), 0, PanPosition::kMaximum));
+    const QPoint centre = tile->rect().center();
+    QVERIFY(m_window->viewport()->rect().contains(tile->mapTo(m_window->viewport(), centre)));
+    QCOMPARE(m_window->childAt(tile->mapTo(m_window, centre)), tile);
+    QTest::mouseClick(tile, Qt::LeftButton, {}, centre);
+}
+
+void TestInfoPanel::panelLayout()
+{
+    panel::InfoPanel *panel = m_window->infoPanel();
+    QVERIFY(panel->isHidden());
+    QCOMPARE(panel->geometry(), QRect(396, 12, 275, 279));
+    QCOMPARE(panel->frameWidth(), 0);
+    const auto geometryOf = [panel](const char *name) {
+        return panel->findChild<QWidget *>(QString::fromLatin1(name))->geometry();
+    };
+    QCOMPARE(geometryOf("Text3"), QRect(10, 8, 255, 21));
+    QCOMPARE(geometryOf("Command1"), QRect(192, 250, 73, 19));
+    QCOMPARE(geometryOf("Text1"), QRect(10, 38, 255, 205));
+    QCOMPARE(geometryOf("COMMAND100"), QRect(0, 0, 275, 279));
+    QCOMPARE(panel->closeButton()->text(), QStringLiteral("Schließen"));
+    QCOMPARE(panel->textBody()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    // Stacking: the title above the close button above the body above the backing face.
+    const QObjectList &children = panel->client()->children();
+    const auto depth = [&](const char *name) { return children.indexOf(panel->findChild<QWidget *>(QString::fromLatin1(name))); };
+    QVERIFY(depth("Text3") > depth("Command1"));
+    QVERIFY(depth("Command1") > depth("Text1"));
+    QVERIFY(depth("Text1") > depth("COMMAND100"));
+}
+
+void TestInfoPanel::clickingATileShowsItsPerson_data()
+{
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < kPersons.size(); ++i)
+        QTest::newRow(kPersons[i].tile) << static_cast<int>(i);
+}
+
+void TestInfoPanel::clickingATileShowsItsPerson()
+{
+    QFETCH(int, row);
+    const chart::Person &person = kPersons.at(static_cast<std::size_t>(row));
+    clickTile(person);
+    panel::InfoPanel *panel = m_window->infoPanel();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->titleBox()->text(), QString::fromUtf16(person.title));
+    QCOMPARE(panel->textBody()->toPlainText(), shownFor(person));
+    // The same tile again reads the file afresh.
+    writeInfoFile(person, "neu");
+    clickTile(person);
+    QCOMPARE(panel->textBody()->toPlainText(), QStringLiteral("neu"));
+}
+
+void TestInfoPanel::unreadableFilesLeaveTheBodyEmpty_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("empty") << "empty";
+    QTest::newRow("directory") << "directory";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("unreadable") << "unreadable";
+}
+
+void TestInfoPanel::unreadableFilesLeaveTheBodyEmpty()
+{
+    QFETCH(QString, kind);
+    const QString name = QString::fromLatin1(gauss().infoFile);
+    QVERIFY(QFile::remove(name));
+    if (kind == u"empty") {
+        writeInfoFile(gauss(), {});
+    } else if (kind == u"directory") {
+        QVERIFY(QDir().mkdir(name));
+    } else if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    } else if (kind == u"zero") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name));
+    } else if (kind == u"unreadable") {
+        if (::geteuid() == 0)
+            QSKIP("root reads any file");
+        writeInfoFile(gauss(), "geheim");
+        QVERIFY(QFile::setPermissions(name, QFileDevice::WriteOwner));
+    }
+    // A text from before must not linger.
+    clickTile(kPersons[0]);
+    QElapsedTimer clock;
+    clock.start();
+    clickTile(gauss());
+    QVERIFY2(clock.elapsed() < 2000, "the click must not wait on the file");
+    QVERIFY(m_window->infoPanel()->isVisible());
+    QCOMPARE(m_window->infoPanel()->titleBox()->text(), QStringLiteral("Carl Friedrich Gauß"));
+    QCOMPARE(m_window->infoPanel()->textBody()->toPlainText(), QString());
+}
+
+void TestInfoPanel::longTextShowsItsBeginning()
+{
+    QByteArray longText;
+    for (int i = 1; i <= 200; ++i)
+        longText += "Zeile " + QByteArray::number(i) + "\r\n";
+    writeInfoFile(gauss(), longText);
+    panel::InfoPanel *panel = m_window->infoPanel();
+    clickTile(gauss());
+    panel->textBody()->verticalScrollBar()->setValue(panel->textBody()->verticalScrollBar()->maximum());
+    clickTile(gauss());
+    QVERIFY(panel->textBody()->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(panel->textBody()->verticalScrollBar()->value(), 0);
+    QCOMPARE(panel->textBody()->textCursor().position(), 0);
+}
+
+void TestInfoPanel::editsAreReplacedAndNeverStored()
+{
+    const QDir dir(m_workingDir.path());
+    const auto snapshot = [&dir] {
+        QStringList files;
+        for (const QFileInfo &info : dir.entryInfoList(QDir::Files))
+            files << info.fileName() + u':' + QString::number(info.size()) + u':' + info.lastModified().toString(Qt::ISODateWithMs);
+        return files;
+    };
+    const QStringList before = snapshot();
+    panel::InfoPanel *panel = m_window->infoPanel();
+    clickTile(kPersons[0]);
+    QTest::keyClicks(panel->titleBox(), QStringLiteral("getippt"));
+    QTest::keyClicks(panel->textBody(), QStringLiteral("auch hier"));
+    QVERIFY(panel->titleBox()->text().contains(u"getippt"));
+    clickTile(kPersons[1]);
+    QCOMPARE(panel->titleBox()->text(), QString::fromUtf16(kPersons[1].title));
+    QCOMPARE(panel->textBody()->toPlainText(), shownFor(kPersons[1]));
+    QCOMPARE(snapshot(), before);
+}
+
+void TestInfoPanel::panelStaysPutWhileTheChartPans()
+{
+    panel::InfoPanel *panel = m_window->infoPanel();
+    clickTile(kPersons[0]);
+    m_window->timeScrollBar()->setValue(0);
+    const QRect atStart = panel->geometry();
+    m_window->timeScrollBar()->setValue(PanPosition::kMaximum);
+    QCOMPARE(panel->geometry(), atStart);
+    panel->closeButton()->click();
+    Q_EMIT m_window->portraitTiles().at(20)->clicked();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->geometry(), atStart);
+    // The window's own close button stays uncovered.
+    auto *closeButton = m_window->findChild<QWidget *>(QStringLiteral("Command3"));
+    QCOMPARE(m_window->childAt(closeButton->geometry().center()), closeButton);
+}
+
+void TestInfoPanel::closeHidesAndKeepsTheContent()
+{
+    panel::InfoPanel *panel = m_window->infoPanel();
+    clickTile(gauss());
+    const QString body = panel->textBody()->toPlainText();
+    QTest::mouseClick(panel->closeButton(), Qt::LeftButton);
+    QVERIFY(panel->isHidden());
+    QCOMPARE(panel->textBody()->toPlainText(), body);
+    QCOMPARE(panel->titleBox()->text(), QStringLiteral("Carl Friedrich Gauß"));
+}
+
+EPOCHLAUF_GUI_TEST_MAIN(TestInfoPanel)
+#include "tst_info_panel.moc"
