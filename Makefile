@@ -20,7 +20,7 @@ test: deps test-deps build
 bench: deps test-deps
 	cmake --preset release -DEPOCHLAUF_WERROR=$(WERROR)
 	cmake --build --preset release --target epochlauf_bench -j $(JOBS)
-	$(BUILD_DIR)/bench/epochlauf_bench
+	SCREEN_SIZE=1920x1080 tests/with_wm.sh $(BUILD_DIR)/bench/epochlauf_bench
 
 build:
 	cmake --preset release -DEPOCHLAUF_WERROR=$(WERROR)

@@ -65,7 +65,8 @@ BuiltChart buildChart(QWidget *canvas)
 
     BuiltChart chart;
     for (const Person &person : kPersons) {
-        auto *tile = new PortraitTile(QString::fromLatin1(person.portrait), canvas);
+        auto *tile = new PortraitTile(QString::fromLatin1(person.portrait),
+                                      QSize(person.image.width, person.image.height), canvas);
         tile->setObjectName(QString::fromLatin1(person.tile));
         tile->setGeometry(person.tileRect.toPixels());
         chart.tiles.append(tile);

@@ -2,40 +2,46 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResource>
 
 #include <utility>
 
 namespace epochlauf::chart {
 
-PortraitTile::PortraitTile(QString imageStem, QWidget *parent)
-    : QFrame(parent), m_imageStem(std::move(imageStem))
+PortraitTile::PortraitTile(QString imageStem, QSize imageSize, QWidget *parent)
+    : QFrame(parent), m_imageStem(std::move(imageStem)), m_imageSize(imageSize)
 {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(true);
 }
 
-QPixmap PortraitTile::loadPortrait(const QString &imageStem, qreal devicePixelRatio)
+QImage PortraitTile::loadPortrait(const QString &imageStem, QSize imageSize, qreal devicePixelRatio)
 {
-    const bool sharp = devicePixelRatio > 1.0;
-    QPixmap pixmap(QStringLiteral(":/portraits/") + imageStem + (sharp ? QStringLiteral("@2x.png")
-                                                                        : QStringLiteral(".png")));
-    if (!pixmap.isNull())
-        pixmap.setDevicePixelRatio(sharp ? 2.0 : 1.0);
-    return pixmap;
+    const int scale = devicePixelRatio > 1.0 ? 2 : 1;
+    const QResource resource(QStringLiteral(":/portraits/") + imageStem
+                             + (scale == 2 ? QStringLiteral("@2x.rgb32") : QStringLiteral(".rgb32")));
+    const QSize size = imageSize * scale;
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression
+        || resource.size() != bytesPerLine * size.height())
+        return {};
+    QImage image(resource.data(), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    return image;
 }
 
 void PortraitTile::paintEvent(QPaintEvent *event)
 {
     const qreal ratio = devicePixelRatioF();
     if (m_portrait.isNull() || (ratio > 1.0) != (m_portrait.devicePixelRatio() > 1.0))
-        m_portrait = loadPortrait(m_imageStem, ratio);
+        m_portrait = loadPortrait(m_imageStem, m_imageSize, ratio);
 
     QPainter painter(this);
     painter.fillRect(contentsRect(), palette().window());
     painter.save();
     painter.setClipRect(contentsRect());
-    painter.drawPixmap(contentsRect().topLeft(), m_portrait);
+    painter.drawImage(contentsRect().topLeft(), m_portrait);
     painter.restore();
     painter.end();
     QFrame::paintEvent(event); // the sunken border

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QFrame>
-#include <QPixmap>
+#include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace epochlauf::chart {
@@ -13,11 +14,13 @@ class PortraitTile : public QFrame
     Q_OBJECT
 
 public:
-    // imageStem names the renders ":/portraits/<stem>.png" and "<stem>@2x.png".
-    explicit PortraitTile(QString imageStem, QWidget *parent = nullptr);
+    // The portrait is the resource ":/portraits/<stem>.rgb32" (and "<stem>@2x.rgb32" at twice the
+    // size): raw RGB32 pixels of the given 1x image size.
+    PortraitTile(QString imageStem, QSize imageSize, QWidget *parent = nullptr);
 
-    // The render for the given device pixel ratio, with that ratio set; null if missing.
-    [[nodiscard]] static QPixmap loadPortrait(const QString &imageStem, qreal devicePixelRatio);
+    // The render for the given device pixel ratio, wrapping the resource's memory without a copy,
+    // with that ratio set; null if the resource is missing or not of the expected size.
+    [[nodiscard]] static QImage loadPortrait(const QString &imageStem, QSize imageSize, qreal devicePixelRatio);
 
 Q_SIGNALS:
     void clicked();
@@ -29,8 +32,8 @@ protected:
 
 private:
     QString m_imageStem;
-    // Decoded on first paint: most tiles start off screen, so start-up need not wait for them.
-    QPixmap m_portrait;
+    QSize m_imageSize;
+    QImage m_portrait; // picked on first paint, and again if the screen's pixel ratio changes
     bool m_pressed = false;
 };
 

@@ -1,9 +1,13 @@
 # Portraits, window icon and info texts.
 #
-# The portraits are SVG sources rendered at build time by librsvg (a build-time tool only) to PNG at
-# their own size and at twice it, so the program decodes small PNGs and never parses SVG. The chart
-# table names which portrait each tile shows; a test checks every one is here at its size.
+# The portraits are SVG sources rendered at build time by librsvg (a build-time tool only) at their
+# own size and at twice it, then packed as raw RGB32 pixels and embedded uncompressed: the program
+# shows them straight from the resource's memory, parsing no SVG and decoding no PNG. The chart
+# table names which portrait each tile shows and its size; a test checks every one is here.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+
+add_executable(portrait_pack tools/portrait_pack.cpp)
+target_link_libraries(portrait_pack PRIVATE Qt6::Gui)
 
 file(GLOB PORTRAIT_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/portraits/*.svg)
 set(PORTRAIT_DIR ${CMAKE_CURRENT_BINARY_DIR}/portraits)
@@ -12,17 +16,20 @@ foreach(svg IN LISTS PORTRAIT_SOURCES)
   get_filename_component(stem ${svg} NAME_WE)
   set(one ${PORTRAIT_DIR}/${stem}.png)
   set(two ${PORTRAIT_DIR}/${stem}@2x.png)
-  add_custom_command(OUTPUT ${one} ${two}
+  add_custom_command(OUTPUT ${one} ${two} ${PORTRAIT_DIR}/${stem}.rgb32 ${PORTRAIT_DIR}/${stem}@2x.rgb32
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PORTRAIT_DIR}
     COMMAND ${RSVG_CONVERT} --format=png -o ${one} ${svg}
     COMMAND ${RSVG_CONVERT} --format=png --zoom=2 -o ${two} ${svg}
-    DEPENDS ${svg}
+    COMMAND portrait_pack ${one} ${PORTRAIT_DIR}/${stem}.rgb32
+    COMMAND portrait_pack ${two} ${PORTRAIT_DIR}/${stem}@2x.rgb32
+    DEPENDS ${svg} portrait_pack
     COMMENT "Rendering portrait ${stem}"
     VERBATIM)
-  list(APPEND PORTRAIT_RENDERS ${one} ${two})
+  list(APPEND PORTRAIT_RENDERS ${PORTRAIT_DIR}/${stem}.rgb32 ${PORTRAIT_DIR}/${stem}@2x.rgb32)
 endforeach()
 
-qt_add_resources(epochlauf_core "portraits" PREFIX "/portraits" BASE ${PORTRAIT_DIR} FILES ${PORTRAIT_RENDERS})
+qt_add_resources(epochlauf_core "portraits" PREFIX "/portraits" BASE ${PORTRAIT_DIR} FILES ${PORTRAIT_RENDERS}
+  OPTIONS --no-compress)
 qt_add_resources(epochlauf_core "icon" PREFIX "/icon" BASE ${CMAKE_CURRENT_SOURCE_DIR}/assets/icon
   FILES assets/icon/epochlauf-16.xpm assets/icon/epochlauf-32.xpm)
 

@@ -206,9 +206,27 @@ void TestChart::portraitTilesShowTheirImage()
     QFETCH(int, row);
     const chart::Person &person = kPersons.at(static_cast<std::size_t>(row));
     const QString stem = QString::fromLatin1(person.portrait);
-    const QImage image = chart::PortraitTile::loadPortrait(stem, 1.0).toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(image.size(), QSize(person.image.width, person.image.height));
-    QCOMPARE(chart::PortraitTile::loadPortrait(stem, 2.0).toImage().size(), image.size() * 2);
+    const QSize size(person.image.width, person.image.height);
+    const QImage image = chart::PortraitTile::loadPortrait(stem, size, 1.0);
+    QCOMPARE(image.size(), size);
+    const QImage sharp = chart::PortraitTile::loadPortrait(stem, size, 2.0);
+    QCOMPARE(sharp.size(), size * 2);
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
+    // The 2x render is the same picture: on average its face region matches the 1x one.
+    const auto meanOfFace = [](const QImage &portrait, int scale) {
+        long long r = 0, g = 0, b = 0, n = 0;
+        for (int y = 20 * scale; y < 75 * scale; ++y) {
+            for (int x = 30 * scale; x < 70 * scale; ++x, ++n) {
+                const QRgb pixel = portrait.pixel(x, y);
+                r += qRed(pixel);
+                g += qGreen(pixel);
+                b += qBlue(pixel);
+            }
+        }
+        return QColor(int(r / n), int(g / n), int(b / n));
+    };
+    const QColor a = meanOfFace(image, 1), b = meanOfFace(sharp, 2);
+    QVERIFY(std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 12);
 
     auto *tile = m_window->canvas()->findChild<chart::PortraitTile *>(QString::fromLatin1(person.tile));
     const QRect inner = tile->contentsRect();
