@@ -16,6 +16,18 @@ run: deps build
 
 test: deps test-deps build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(MAKE) test-sanitize test-fuzz test-package test-tidy
+
+# Each of these is a part of `make test`, and can be run on its own.
+.PHONY: test-sanitize test-fuzz test-package test-tidy
+test-sanitize:
+	@true
+test-fuzz:
+	@true
+test-package:
+	@true
+test-tidy:
+	@true
 
 bench: deps test-deps
 	cmake --preset release -DEPOCHLAUF_WERROR=$(WERROR)

@@ -46,3 +46,19 @@ foreach(text IN LISTS INFO_TEXTS)
 endforeach()
 file(MAKE_DIRECTORY ${INFO_DIR})
 add_custom_target(info_texts ALL DEPENDS ${INFO_COPIES})
+
+# The launcher icon: the window icon's motif as SVG, rendered for the desktop's usual sizes. The
+# 16 and 32 px images are the hand-drawn 16-colour ones.
+set(EPOCHLAUF_APP_ID de.epochlauf.Epochlauf)
+set(ICON_DIR ${CMAKE_CURRENT_BINARY_DIR}/icons/hicolor)
+set(ICON_RENDERS)
+foreach(size 48 64 128 256)
+  set(png ${ICON_DIR}/${size}x${size}/apps/${EPOCHLAUF_APP_ID}.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ICON_DIR}/${size}x${size}/apps
+    COMMAND ${RSVG_CONVERT} --format=png -w ${size} -h ${size} -o ${png} ${CMAKE_CURRENT_SOURCE_DIR}/assets/icon/epochlauf.svg
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/icon/epochlauf.svg
+    VERBATIM)
+  list(APPEND ICON_RENDERS ${png})
+endforeach()
+add_custom_target(launcher_icons ALL DEPENDS ${ICON_RENDERS})
