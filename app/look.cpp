@@ -1,5 +1,7 @@
 #include "app/look.h"
 
+#include "app/accessibility.h"
+
 #include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
@@ -29,6 +31,7 @@ void applyTo(QApplication &app)
     QApplication::setFont(windowFont());
     app.setApplicationName(QStringLiteral("epochlauf"));
     app.setApplicationDisplayName(QStringLiteral("Mathematischer Epochlauf"));
+    installAccessibility();
 }
 
 } // namespace epochlauf::look

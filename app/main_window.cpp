@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/chart_panner.h"
 #include "app/look.h"
 #include "app/pan_position.h"
 #include "app/picture_panel.h"
@@ -10,16 +11,21 @@
 #include "chart/portrait_tile.h"
 #include "panel/info_panel.h"
 
-#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <QApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace epochlauf {
 
@@ -118,18 +124,63 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
 
     m_infoPanel = new panel::InfoPanel(this);
     for (qsizetype i = 0; i < m_tiles.size(); ++i) {
+        chart::PortraitTile *tile = m_tiles.at(i);
         const chart::Person &person = chart::kPersons.at(static_cast<std::size_t>(i));
-        connect(m_tiles.at(i), &chart::PortraitTile::clicked, m_infoPanel,
-                [this, &person] { m_infoPanel->showPerson(person); });
+        connect(tile, &chart::PortraitTile::clicked, m_infoPanel, [this, tile, &person] {
+            m_lastTile = tile;
+            m_infoPanel->showPerson(person);
+        });
     }
+    new ChartPanner(m_scrollBar, m_viewport);
 
     m_closeButton = new QPushButton(QStringLiteral("&Schließen"), this);
     m_closeButton->setObjectName(QStringLiteral("Command3"));
     m_closeButton->setGeometry(kCloseButton.toPixels());
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
 
-    setTabOrder(m_scrollBar, m_closeButton);
+    // Keyboard order: the scroll bar, the portraits by birth, the panel, the close button.
+    QWidget *previous = m_scrollBar;
+    for (chart::PortraitTile *tile : std::as_const(m_tiles)) {
+        setTabOrder(previous, tile);
+        previous = tile;
+    }
+    for (QWidget *next : {static_cast<QWidget *>(m_infoPanel->titleBox()), static_cast<QWidget *>(m_infoPanel->textBody()),
+                          static_cast<QWidget *>(m_infoPanel->closeButton()), static_cast<QWidget *>(m_closeButton)}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget * /*old*/, QWidget *now) {
+        if (auto *tile = qobject_cast<chart::PortraitTile *>(now); tile && m_tiles.contains(tile))
+            scrollIntoView(tile);
+    });
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &MainWindow::closeInfoPanel);
     m_scrollBar->setFocus();
+}
+
+void MainWindow::closeInfoPanel()
+{
+    if (m_infoPanel->isHidden())
+        return;
+    m_infoPanel->hide();
+    if (m_lastTile)
+        m_lastTile->setFocus(Qt::OtherFocusReason);
+}
+
+// Pans just enough that a portrait reached by keyboard is wholly in view and not under the open
+// info panel; a portrait already in full view stays where it is.
+void MainWindow::scrollIntoView(chart::PortraitTile *tile)
+{
+    const QRect inViewport(tile->mapTo(m_viewport->client(), QPoint(0, 0)), tile->size());
+    const QRect underPanel = m_infoPanel->isVisible()
+        ? QRect(m_viewport->client()->mapFrom(this, m_infoPanel->pos()), m_infoPanel->size())
+        : QRect();
+    if (m_viewport->client()->rect().contains(inViewport) && !inViewport.intersects(underPanel))
+        return;
+    // Place it a quarter into the viewport, left of where the panel floats.
+    const int canvasLeft = m_viewport->client()->width() / 4 - tile->width() / 2 - tile->x();
+    const double value = (PanPosition::kStartLeftTwips - canvasLeft * kTwipsPerPixel) / 1.5;
+    m_scrollBar->setValue(std::clamp(static_cast<int>(std::lround(value)), m_scrollBar->minimum(), m_scrollBar->maximum()));
 }
 
 void MainWindow::load()

@@ -50,6 +50,8 @@ protected:
 
 private:
     void updatePan(int value);
+    void closeInfoPanel();
+    void scrollIntoView(chart::PortraitTile *tile);
     void applyViewportWidth();
     void fitWidthToScreenOnceFramed();
 
@@ -60,6 +62,7 @@ private:
     panel::InfoPanel *m_infoPanel = nullptr;
     QPushButton *m_closeButton = nullptr;
     QList<chart::PortraitTile *> m_tiles;
+    chart::PortraitTile *m_lastTile = nullptr; // where Escape returns the focus
     // The load step's width counts the window frame, which is known only once the window
     // manager has framed the window.
     bool m_widthAwaitsFrame = false;

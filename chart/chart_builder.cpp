@@ -43,6 +43,21 @@ QLabel *addLabel(QWidget *parent, const Caption &caption)
 
 } // namespace
 
+QString lifeYears(const Person &person)
+{
+    const QString caption = textOf(person.caption);
+    const qsizetype open = caption.lastIndexOf(u'(');
+    const qsizetype close = caption.lastIndexOf(u')');
+    if (open < 0 || close < open)
+        return {};
+    return caption.mid(open + 1, close - open - 1).trimmed().replace(QStringLiteral(" - "), QStringLiteral("–"));
+}
+
+QString portraitAccessibleName(const Person &person)
+{
+    return QStringLiteral("Porträt %1 (%2)").arg(textOf(person.title), lifeYears(person));
+}
+
 BuiltChart buildChart(QWidget *canvas)
 {
     for (const Caption &year : kYearLabels)
@@ -68,6 +83,8 @@ BuiltChart buildChart(QWidget *canvas)
         auto *tile = new PortraitTile(QString::fromLatin1(person.portrait),
                                       QSize(person.image.width, person.image.height), canvas);
         tile->setObjectName(QString::fromLatin1(person.tile));
+        tile->setAccessibleName(portraitAccessibleName(person));
+        tile->setAccessibleDescription(QStringLiteral("Öffnet die Kurzinformation"));
         tile->setGeometry(person.tileRect.toPixels());
         chart.tiles.append(tile);
     }

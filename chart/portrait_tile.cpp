@@ -1,19 +1,21 @@
 #include "chart/portrait_tile.h"
 
-#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QResource>
+#include <qdrawutil.h>
 
 #include <utility>
 
 namespace epochlauf::chart {
 
 PortraitTile::PortraitTile(QString imageStem, QSize imageSize, QWidget *parent)
-    : QFrame(parent), m_imageStem(std::move(imageStem)), m_imageSize(imageSize)
+    : QAbstractButton(parent), m_imageStem(std::move(imageStem)), m_imageSize(imageSize)
 {
-    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setContentsMargins(kBorder, kBorder, kBorder, kBorder);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAutoFillBackground(true);
+    // Reached with Tab; a mouse click leaves the keyboard focus on the time scroll bar.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 QImage PortraitTile::loadPortrait(const QString &imageStem, QSize imageSize, qreal devicePixelRatio)
@@ -31,35 +33,48 @@ QImage PortraitTile::loadPortrait(const QString &imageStem, QSize imageSize, qre
     return image;
 }
 
-void PortraitTile::paintEvent(QPaintEvent *event)
+void PortraitTile::paintEvent(QPaintEvent * /*event*/)
 {
     const qreal ratio = devicePixelRatioF();
     if (m_portrait.isNull() || (ratio > 1.0) != (m_portrait.devicePixelRatio() > 1.0))
         m_portrait = loadPortrait(m_imageStem, m_imageSize, ratio);
 
     QPainter painter(this);
-    painter.fillRect(contentsRect(), palette().window());
+    const QRect inner = contentsRect();
+    painter.fillRect(inner, palette().window());
+    if (!qFuzzyCompare(ratio, m_portrait.devicePixelRatio()))
+        painter.setRenderHint(QPainter::SmoothPixmapTransform); // 1.5x: scale the 2x render down
     painter.save();
-    painter.setClipRect(contentsRect());
-    painter.drawImage(contentsRect().topLeft(), m_portrait);
+    painter.setClipRect(inner);
+    painter.drawImage(inner.topLeft(), m_portrait);
     painter.restore();
-    painter.end();
-    QFrame::paintEvent(event); // the sunken border
+    qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true);
+    if (hasFocus())
+        drawFocusFrame(painter);
 }
 
-void PortraitTile::mousePressEvent(QMouseEvent *event)
+// Clearly visible on any portrait: a highlight-coloured ring over the border, with a dark inner edge.
+void PortraitTile::drawFocusFrame(QPainter &painter) const
 {
-    m_pressed = event->button() == Qt::LeftButton;
-    QFrame::mousePressEvent(event);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    painter.setPen(QPen(palette().color(QPalette::HighlightedText), 1, Qt::DotLine));
+    painter.drawRect(QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5));
 }
 
-void PortraitTile::mouseReleaseEvent(QMouseEvent *event)
+void PortraitTile::keyPressEvent(QKeyEvent *event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    QFrame::mouseReleaseEvent(event);
-    if (click)
-        Q_EMIT clicked();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event); // Space presses, as on any button
+}
+
+bool PortraitTile::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
 }
 
 } // namespace epochlauf::chart

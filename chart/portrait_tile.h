@@ -1,19 +1,22 @@
 #pragma once
 
-#include <QFrame>
+#include <QAbstractButton>
 #include <QImage>
 #include <QSize>
 #include <QString>
 
 namespace epochlauf::chart {
 
-// A sunken 2-px panel that shows a portrait from its inner top-left corner, cut to the inner size
-// where the tile is smaller than the image. It answers a click.
-class PortraitTile : public QFrame
+// A portrait in a sunken 2-px panel, shown from the inner top-left corner and cut to the inner size
+// where the tile is smaller than the image. It is a button to the toolkit, so a click, Space or
+// Enter, and a screen reader's press action all open the person's info panel the same way.
+class PortraitTile : public QAbstractButton
 {
     Q_OBJECT
 
 public:
+    static constexpr int kBorder = 2;
+
     // The portrait is the resource ":/portraits/<stem>.rgb32" (and "<stem>@2x.rgb32" at twice the
     // size): raw RGB32 pixels of the given 1x image size.
     PortraitTile(QString imageStem, QSize imageSize, QWidget *parent = nullptr);
@@ -22,19 +25,17 @@ public:
     // with that ratio set; null if the resource is missing or not of the expected size.
     [[nodiscard]] static QImage loadPortrait(const QString &imageStem, QSize imageSize, qreal devicePixelRatio);
 
-Q_SIGNALS:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    [[nodiscard]] bool hitButton(const QPoint &pos) const override;
 
 private:
+    void drawFocusFrame(QPainter &painter) const;
+
     QString m_imageStem;
     QSize m_imageSize;
     QImage m_portrait; // picked on first paint, and again if the screen's pixel ratio changes
-    bool m_pressed = false;
 };
 
 } // namespace epochlauf::chart

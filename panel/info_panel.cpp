@@ -39,6 +39,7 @@ InfoPanel::InfoPanel(QWidget *parent)
 
     m_body = new QPlainTextEdit(client());
     m_body->setObjectName(QStringLiteral("Text1"));
+    m_body->setAccessibleName(QStringLiteral("Kurzinformation"));
     m_body->setGeometry(kTextBody.toPixels());
     m_body->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -52,6 +53,7 @@ InfoPanel::InfoPanel(QWidget *parent)
 
     m_title = new QLineEdit(client());
     m_title->setObjectName(QStringLiteral("Text3"));
+    m_title->setAccessibleName(QStringLiteral("Name"));
     m_title->setGeometry(kTitleBox.toPixels());
 
     setTabOrder(m_title, m_body);

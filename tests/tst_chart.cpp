@@ -73,7 +73,7 @@ void TestChart::everyElementIsOnItsParent()
             QVERIFY2(canvas->findChild<chart::BarFace *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly), name);
         auto *tile = canvas->findChild<chart::PortraitTile *>(QString::fromLatin1(person.tile), Qt::FindDirectChildrenOnly);
         QVERIFY2(tile, person.tile);
-        QCOMPARE(tile->frameWidth(), 2);
+        QCOMPARE(tile->contentsMargins(), QMargins(2, 2, 2, 2));
     }
 }
 

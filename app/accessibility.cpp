@@ -1,0 +1,69 @@
+#include "app/accessibility.h"
+
+#include "app/pan_position.h"
+#include "app/time_scroll_bar.h"
+
+#include <QAccessibleWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace epochlauf {
+
+namespace {
+
+// The scroll bar's accessible value is the year the readout shows, not the raw pan value that
+// would mean nothing to a listener; setting a year pans there.
+class TimeScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit TimeScrollBarAccessible(TimeScrollBar *bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    [[nodiscard]] QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Value)
+            return PanPosition(bar()->value()).readoutText();
+        return QAccessibleWidget::text(type);
+    }
+
+    [[nodiscard]] QVariant currentValue() const override { return PanPosition(bar()->value()).roundedYear(); }
+    [[nodiscard]] QVariant minimumValue() const override { return PanPosition(bar()->minimum()).roundedYear(); }
+    [[nodiscard]] QVariant maximumValue() const override { return PanPosition(bar()->maximum()).roundedYear(); }
+    [[nodiscard]] QVariant minimumStepSize() const override { return 1; }
+
+    void setCurrentValue(const QVariant &year) override
+    {
+        const double value = (year.toDouble() - PanPosition(0).year()) * 100.0 / 1.5;
+        bar()->setValue(std::clamp(static_cast<int>(std::lround(value)), bar()->minimum(), bar()->maximum()));
+    }
+
+private:
+    [[nodiscard]] TimeScrollBar *bar() const { return static_cast<TimeScrollBar *>(widget()); }
+};
+
+QAccessibleInterface *accessibleFor(const QString & /*className*/, QObject *object)
+{
+    if (auto *bar = qobject_cast<TimeScrollBar *>(object))
+        return new TimeScrollBarAccessible(bar);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    static bool installed = false;
+    if (!installed) {
+        QAccessible::installFactory(accessibleFor);
+        installed = true;
+    }
+}
+
+} // namespace epochlauf

@@ -1,0 +1,93 @@
+#include "app/chart_panner.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace epochlauf {
+
+ChartPanner::ChartPanner(QScrollBar *scrollBar, QWidget *viewport) : QObject(viewport), m_scrollBar(scrollBar)
+{
+    viewport->installEventFilter(this);
+    for (QWidget *child : viewport->findChildren<QWidget *>())
+        child->installEventFilter(this);
+}
+
+bool ChartPanner::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Wheel:
+        return wheel(static_cast<QWheelEvent *>(event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        return mouse(static_cast<QWidget *>(watched), static_cast<QMouseEvent *>(event));
+    default:
+        return false;
+    }
+}
+
+bool ChartPanner::wheel(QWheelEvent *event)
+{
+    // Sideways input wins; a plain vertical wheel pans too, down meaning later years.
+    const QPoint pixels = event->pixelDelta();
+    const QPoint angle = event->angleDelta();
+    if (!pixels.isNull()) {
+        const int delta = pixels.x() != 0 ? pixels.x() : pixels.y();
+        m_scrollBar->setValue(m_scrollBar->value() - delta * kValuesPerPixel);
+    } else {
+        m_wheelRemainder += angle.x() != 0 ? angle.x() : angle.y();
+        const int notches = m_wheelRemainder / QWheelEvent::DefaultDeltasPerStep;
+        m_wheelRemainder -= notches * QWheelEvent::DefaultDeltasPerStep;
+        m_scrollBar->setValue(m_scrollBar->value() - notches * m_scrollBar->singleStep());
+    }
+    event->accept();
+    return true;
+}
+
+bool ChartPanner::mouse(QWidget *widget, QMouseEvent *event)
+{
+    // The press goes on to the widget under the pointer (a bar shows its pressed look), since it
+    // may still become a click; once the pointer has moved past the drag distance it is a pan.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (event->button() == Qt::LeftButton) {
+            m_pressedWidget = widget;
+            m_pressPosition = event->globalPosition().toPoint();
+            m_pressValue = m_scrollBar->value();
+            m_dragging = false;
+        }
+        return false;
+    case QEvent::MouseMove: {
+        if (widget != m_pressedWidget || !(event->buttons() & Qt::LeftButton))
+            return false;
+        const QPoint moved = event->globalPosition().toPoint() - m_pressPosition;
+        if (!m_dragging && moved.manhattanLength() >= QApplication::startDragDistance()) {
+            m_dragging = true;
+            if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                button->setDown(false);
+        }
+        if (m_dragging)
+            m_scrollBar->setValue(m_pressValue - moved.x() * kValuesPerPixel);
+        return m_dragging;
+    }
+    case QEvent::MouseButtonRelease: {
+        if (widget != m_pressedWidget || event->button() != Qt::LeftButton)
+            return false;
+        const bool wasDrag = m_dragging;
+        m_pressedWidget = nullptr;
+        m_dragging = false;
+        // A drag ends without a click on what it started on.
+        return wasDrag;
+    }
+    default:
+        return false;
+    }
+    return false;
+}
+
+} // namespace epochlauf

@@ -1,0 +1,274 @@
+// Panning and reading the chart with any input device: wheel, trackpad, dragging, keyboard, and
+// the accessibility tree a screen reader sees. Runs on a private display with a window manager.
+#include "app/main_window.h"
+#include "app/pan_position.h"
+#include "app/picture_panel.h"
+#include "chart/bar_face.h"
+#include "chart/chart_builder.h"
+#include "chart/chart_content.h"
+#include "chart/portrait_tile.h"
+#include "panel/info_panel.h"
+#include "test_support.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+using namespace epochlauf;
+using epochlauf::chart::kPersons;
+
+namespace {
+
+bool xdotool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    return process.waitForFinished(10000) && process.exitCode() == 0;
+}
+
+bool moveMouseTo(const QPoint &global)
+{
+    return xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
+}
+
+} // namespace
+
+class TestNavigation : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void wheelNotchesPanByArrowSteps_data();
+    void wheelNotchesPanByArrowSteps();
+    void trackpadSwipesPanByPixels_data();
+    void trackpadSwipesPanByPixels();
+    void draggingTheChartFollowsThePointer();
+    void clickWithoutDragStillOpensThePanel();
+    void homeAndEndGoToTheEnds();
+    void tabVisitsThePortraitsByBirthAndScrollsThemIntoView();
+    void enterSpaceAndEscapeDriveThePanel_data();
+    void enterSpaceAndEscapeDriveThePanel();
+    void accessibleNamesAndRoles();
+    void accessiblePressOpensThePanel();
+    void scrollBarReadsTheYear();
+
+private:
+    QScrollBar *bar() const { return m_window->timeScrollBar(); }
+    QWidget *chartWidget(const char *name) const { return m_window->canvas()->findChild<QWidget *>(QString::fromLatin1(name)); }
+
+    MainWindow *m_window = nullptr;
+};
+
+void TestNavigation::init()
+{
+    m_window = new MainWindow;
+    m_window->load();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    bar()->setValue(3000);
+}
+
+void TestNavigation::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+}
+
+void TestNavigation::wheelNotchesPanByArrowSteps_data()
+{
+    QTest::addColumn<QString>("button"); // X11 wheel buttons
+    QTest::addColumn<int>("change");
+    QTest::newRow("wheel down: later") << "5" << 100;
+    QTest::newRow("wheel up: earlier") << "4" << -100;
+    QTest::newRow("wheel right: later") << "7" << 100;
+    QTest::newRow("wheel left: earlier") << "6" << -100;
+}
+
+void TestNavigation::wheelNotchesPanByArrowSteps()
+{
+    QFETCH(QString, button);
+    QFETCH(int, change);
+    QWidget *over = chartWidget("Command132"); // anywhere on the chart, here a name bar
+    QVERIFY(moveMouseTo(over->mapToGlobal(over->rect().center())));
+    QVERIFY(xdotool({QStringLiteral("click"), button}));
+    QTRY_COMPARE(bar()->value(), 3000 + change);
+    QCOMPARE(m_window->readout()->text(), PanPosition(3000 + change).readoutText());
+}
+
+void TestNavigation::trackpadSwipesPanByPixels_data()
+{
+    QTest::addColumn<QPoint>("pixelDelta");
+    QTest::addColumn<QPoint>("angleDelta");
+    QTest::addColumn<int>("change");
+    // Content follows the fingers: a swipe to the left brings later years in.
+    QTest::newRow("swipe left 30 px") << QPoint(-30, 0) << QPoint(-30, 0) << 300;
+    QTest::newRow("swipe right 12 px") << QPoint(12, 0) << QPoint(12, 0) << -120;
+    QTest::newRow("half a notch does nothing yet") << QPoint() << QPoint(0, -60) << 0;
+}
+
+void TestNavigation::trackpadSwipesPanByPixels()
+{
+    QFETCH(QPoint, pixelDelta);
+    QFETCH(QPoint, angleDelta);
+    QFETCH(int, change);
+    QWidget *over = chartWidget("Picture6");
+    const QPointF local = over->rect().center();
+    QWheelEvent swipe(local, over->mapToGlobal(local), pixelDelta, angleDelta, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(over, &swipe);
+    QCOMPARE(bar()->value(), 3000 + change);
+    if (pixelDelta.isNull()) { // the second half completes the notch
+        QWheelEvent rest(local, over->mapToGlobal(local), pixelDelta, angleDelta, Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &rest);
+        QCOMPARE(bar()->value(), 3100);
+    }
+}
+
+void TestNavigation::draggingTheChartFollowsThePointer()
+{
+    auto *nameBar = qobject_cast<chart::BarFace *>(chartWidget("Command121"));
+    const QPoint start = nameBar->mapToGlobal(QPoint(30, 10));
+    QVERIFY(moveMouseTo(start));
+    QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+    QTRY_VERIFY(nameBar->isDown()); // the pressed look, until it turns out to be a drag
+    QVERIFY(moveMouseTo(start + QPoint(-20, 3)));
+    QVERIFY(moveMouseTo(start + QPoint(-60, 5)));
+    // 1:1: the canvas moved as far as the pointer, 60 px = 600 values.
+    QTRY_COMPARE(bar()->value(), 3600);
+    QVERIFY(!nameBar->isDown());
+    QVERIFY(moveMouseTo(start + QPoint(40, 5)));
+    QTRY_COMPARE(bar()->value(), 2600);
+    QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+    QTest::qWait(100);
+    QCOMPARE(bar()->value(), 2600);
+
+    // A drag that starts on a portrait pans and does not open its panel.
+    auto *tile = chartWidget("Picture18");
+    const QPoint onTile = tile->mapToGlobal(tile->rect().center());
+    QVERIFY(moveMouseTo(onTile));
+    QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+    QVERIFY(moveMouseTo(onTile + QPoint(-30, 0)));
+    QTRY_COMPARE(bar()->value(), 2900);
+    QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+    QTest::qWait(100);
+    QVERIFY(m_window->infoPanel()->isHidden());
+}
+
+void TestNavigation::clickWithoutDragStillOpensThePanel()
+{
+    auto *tile = chartWidget("Picture18");
+    QVERIFY(moveMouseTo(tile->mapToGlobal(tile->rect().center())));
+    QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+    QTRY_VERIFY(m_window->infoPanel()->isVisible());
+    QCOMPARE(m_window->infoPanel()->titleBox()->text(), QStringLiteral("Gottfried Leibniz"));
+    QCOMPARE(bar()->value(), 3000);
+}
+
+void TestNavigation::homeAndEndGoToTheEnds()
+{
+    QTRY_COMPARE(QApplication::focusWidget(), bar());
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("End")}));
+    QTRY_COMPARE(bar()->value(), PanPosition::kMaximum);
+    QCOMPARE(m_window->readout()->text(), QStringLiteral("2042"));
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Home")}));
+    QTRY_COMPARE(bar()->value(), 0);
+    QCOMPARE(m_window->readout()->text(), QStringLiteral("1550"));
+}
+
+void TestNavigation::tabVisitsThePortraitsByBirthAndScrollsThemIntoView()
+{
+    QTRY_COMPARE(QApplication::focusWidget(), bar());
+    bar()->setValue(PanPosition::kMaximum);
+    for (const chart::Person &person : kPersons) {
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Tab")}));
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(person.tile));
+        QWidget *tile = QApplication::focusWidget();
+        const QRect inView(tile->mapTo(m_window->viewport()->client(), QPoint(0, 0)), tile->size());
+        QVERIFY2(m_window->viewport()->client()->rect().contains(inView), person.tile);
+    }
+    // The focus frame shows: the tile's outer ring is in the highlight colour.
+    const QImage focused = testing::grabbed(QApplication::focusWidget());
+    QCOMPARE(focused.pixel(1, 20), m_window->palette().color(QPalette::Highlight).rgb());
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("shift+Tab")}));
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(kPersons[19].tile));
+}
+
+void TestNavigation::enterSpaceAndEscapeDriveThePanel_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Enter") << "Return";
+    QTest::newRow("Space") << "space";
+}
+
+void TestNavigation::enterSpaceAndEscapeDriveThePanel()
+{
+    QFETCH(QString, key);
+    auto *tile = static_cast<chart::PortraitTile *>(chartWidget("Picture17"));
+    tile->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), tile);
+    QVERIFY(xdotool({QStringLiteral("key"), key}));
+    QTRY_VERIFY(m_window->infoPanel()->isVisible());
+    QCOMPARE(m_window->infoPanel()->titleBox()->text(), QStringLiteral("Carl Friedrich Gauß"));
+    m_window->infoPanel()->textBody()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), m_window->infoPanel()->textBody());
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    QTRY_VERIFY(m_window->infoPanel()->isHidden());
+    QTRY_COMPARE(QApplication::focusWidget(), tile);
+}
+
+void TestNavigation::accessibleNamesAndRoles()
+{
+    const auto accessible = [](QObject *object) { return QAccessible::queryAccessibleInterface(object); };
+    QAccessibleInterface *scrollBar = accessible(bar());
+    QCOMPARE(scrollBar->text(QAccessible::Name), QStringLiteral("Zeitleiste"));
+    QCOMPARE(scrollBar->role(), QAccessible::ScrollBar);
+
+    QAccessibleInterface *gauss = accessible(chartWidget("Picture17"));
+    QCOMPARE(gauss->role(), QAccessible::Button);
+    QCOMPARE(gauss->text(QAccessible::Name), QStringLiteral("Porträt Carl Friedrich Gauß (1777–1855)"));
+    QCOMPARE(gauss->text(QAccessible::Description), QStringLiteral("Öffnet die Kurzinformation"));
+    QCOMPARE(accessible(chartWidget("Picture10"))->text(QAccessible::Name), QStringLiteral("Porträt Niccolo Tartaglia (um 1500–1557)"));
+    for (const chart::Person &person : kPersons)
+        QCOMPARE(chart::lifeYears(person).count(u'–'), 1);
+
+    QCOMPARE(accessible(chartWidget("Command101"))->text(QAccessible::Name), QStringLiteral("Carl Friedrich Gauß ( 1777 - 1855 )"));
+    QCOMPARE(accessible(chartWidget("Label13"))->text(QAccessible::Name),
+             QStringLiteral("E. Galois schreibt Arbeit über Aulösung algebraischer Gleichungen"));
+    QCOMPARE(accessible(m_window->infoPanel()->titleBox())->text(QAccessible::Name), QStringLiteral("Name"));
+    QCOMPARE(accessible(m_window->infoPanel()->textBody())->text(QAccessible::Name), QStringLiteral("Kurzinformation"));
+}
+
+void TestNavigation::accessiblePressOpensThePanel()
+{
+    QAccessibleInterface *abel = QAccessible::queryAccessibleInterface(chartWidget("Picture9"));
+    QVERIFY(abel->actionInterface());
+    QVERIFY(abel->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    abel->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(m_window->infoPanel()->isVisible());
+    QCOMPARE(m_window->infoPanel()->titleBox()->text(), QStringLiteral("Niels Henrik Abel"));
+}
+
+void TestNavigation::scrollBarReadsTheYear()
+{
+    QAccessibleValueInterface *value = QAccessible::queryAccessibleInterface(bar())->valueInterface();
+    QVERIFY(value);
+    bar()->setValue(30000);
+    QCOMPARE(value->currentValue().toInt(), 2000);
+    QCOMPARE(QAccessible::queryAccessibleInterface(bar())->text(QAccessible::Value), QStringLiteral("2000"));
+    QCOMPARE(value->minimumValue().toInt(), 1550);
+    QCOMPARE(value->maximumValue().toInt(), 2042);
+    value->setCurrentValue(1800);
+    QCOMPARE(m_window->readout()->text(), QStringLiteral("1800"));
+}
+
+EPOCHLAUF_GUI_TEST_MAIN(TestNavigation)
+#include "tst_navigation.moc"
