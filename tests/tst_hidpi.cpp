@@ -1,0 +1,127 @@
+// Run at device pixel ratios 1, 1.5 and 2 (QT_SCALE_FACTOR, set by CTest): the layout keeps its
+// proportions, text stays in its boxes, and portraits come from their 2x renders above ratio 1.
+#include "app/main_window.h"
+#include "app/picture_panel.h"
+#include "chart/bar_face.h"
+#include "chart/chart_content.h"
+#include "chart/portrait_tile.h"
+#include "test_support.h"
+
+#include <QLabel>
+#include <QScrollBar>
+
+using namespace epochlauf;
+
+namespace {
+
+// Mean absolute difference per colour channel of two images of one size.
+double difference(const QImage &a, const QImage &b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+} // namespace
+
+class TestHiDpi : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void layoutKeepsItsProportions();
+    void captionsStayInTheirBoxes();
+    void portraitsAreSharp_data();
+    void portraitsAreSharp();
+
+private:
+    MainWindow *m_window = nullptr;
+    qreal m_ratio = 1.0;
+};
+
+void TestHiDpi::initTestCase()
+{
+    m_window = new MainWindow;
+    m_window->load();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_window->resize(766, 527);
+    m_ratio = m_window->devicePixelRatioF();
+    qInfo("device pixel ratio %.2f", m_ratio);
+    QCOMPARE(m_ratio, qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
+}
+
+void TestHiDpi::cleanupTestCase()
+{
+    delete m_window;
+}
+
+void TestHiDpi::layoutKeepsItsProportions()
+{
+    QCOMPARE(m_window->viewport()->geometry(), QRect(16, 66, 733, 449));
+    QCOMPARE(m_window->canvas()->size(), QSize(3667, 437));
+    const QImage window = m_window->grab().toImage();
+    QCOMPARE(window.size(), (QSizeF(766, 527) * m_ratio).toSize());
+    // The dark blue band starts at canvas x 300 = window x 16 + 2 + 10 + 20 = 48, at y 66 + 2 + 1 + 6.
+    const auto at = [&](double x, double y) { return QColor(window.pixel(int(x * m_ratio), int(y * m_ratio))).name(); };
+    QCOMPARE(at(50, 81), QStringLiteral("#0000c0"));
+    QCOMPARE(at(46, 81), QStringLiteral("#e0e0e0"));
+    QCOMPARE(at(381, 50), QStringLiteral("#0000c0")); // the marker's stem
+}
+
+void TestHiDpi::captionsStayInTheirBoxes()
+{
+    const QImage canvas = m_window->canvas()->grab().toImage();
+    for (QLabel *label : m_window->canvas()->findChildren<QLabel *>()) {
+        const QFontMetricsF metrics(label->font(), label);
+        const QRectF needed = metrics.boundingRect(QRectF(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text());
+        QVERIFY2(needed.height() <= label->height() && needed.width() <= label->width(), qPrintable(label->objectName()));
+    }
+    for (const chart::Person &person : chart::kPersons) {
+        auto *bar = m_window->canvas()->findChild<chart::BarFace *>(QString::fromLatin1(person.nameBar));
+        const QFontMetricsF metrics(bar->font(), bar);
+        QVERIFY2(metrics.horizontalAdvance(bar->text()) <= bar->width() - 4, person.nameBar);
+    }
+}
+
+void TestHiDpi::portraitsAreSharp_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::newRow("Gauß") << 12;
+    QTest::newRow("Lagrange, cropped") << 11;
+}
+
+void TestHiDpi::portraitsAreSharp()
+{
+    QFETCH(int, row);
+    const chart::Person &person = chart::kPersons.at(static_cast<std::size_t>(row));
+    auto *tile = m_window->canvas()->findChild<chart::PortraitTile *>(QString::fromLatin1(person.tile));
+    const QSize imageSize(person.image.width, person.image.height);
+    const QRect inner = tile->contentsRect();
+    const QRect device((inner.topLeft() * m_ratio), (QSizeF(inner.size()) * m_ratio).toSize());
+    const QImage shown = tile->grab().toImage().copy(device).convertToFormat(QImage::Format_RGB32);
+
+    const QImage one = chart::PortraitTile::loadPortrait(QString::fromLatin1(person.portrait), imageSize, 1.0);
+    const QImage two = chart::PortraitTile::loadPortrait(QString::fromLatin1(person.portrait), imageSize, 2.0);
+    const auto scaledTo = [&](const QImage &render, int renderScale) {
+        const QImage visible = render.copy(QRect(QPoint(0, 0), inner.size() * renderScale));
+        return visible.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage expected = m_ratio > 1.0 ? scaledTo(two, 2) : scaledTo(one, 1);
+    QVERIFY2(difference(shown, expected) < 3.0, qPrintable(QString::number(difference(shown, expected))));
+    if (m_ratio > 1.0) {
+        // An enlarged 1x image would be visibly softer than what is shown.
+        const QImage blurry = scaledTo(one, 1);
+        QVERIFY(difference(shown, blurry) > difference(shown, expected) + 2.0);
+    }
+}
+
+EPOCHLAUF_GUI_TEST_MAIN(TestHiDpi)
+#include "tst_hidpi.moc"
