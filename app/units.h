@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <cmath>
+
 // The layout is designed in twips (1/1440 inch) for a 96-dpi screen, where 15 twips make one
 // pixel. Every design number stays in twips in the tables; this header is the one place that
 // turns them into pixels.
@@ -12,10 +14,9 @@ namespace epochlauf {
 inline constexpr double kTwipsPerPixel = 15.0;
 
 // Nearest pixel, halves away from zero (112.5 twips -> 8 px, -49000.5 twips -> -3267 px).
-constexpr int px(double twips)
+inline int px(double twips)
 {
-    const double pixels = twips / kTwipsPerPixel;
-    return pixels < 0 ? -static_cast<int>(-pixels + 0.5) : static_cast<int>(pixels + 0.5);
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
 }
 
 struct TwipRect

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <spawn.h>
@@ -22,8 +23,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 
@@ -38,7 +37,7 @@ struct Summary
 Summary summarise(std::vector<double> samples)
 {
     std::sort(samples.begin(), samples.end());
-    const auto at = [&](double q) { return samples[static_cast<std::size_t>(q * static_cast<double>(samples.size() - 1) + 0.5)]; };
+    const auto at = [&](double q) { return samples[static_cast<std::size_t>(std::lround(q * static_cast<double>(samples.size() - 1)))]; };
     return {at(0.5), at(0.99), samples.front(), samples.back()};
 }
 
@@ -90,7 +89,10 @@ StartRun startOnce(const std::string &probe, const char *mode)
 
 void benchStartUp(const std::string &probe, int rounds)
 {
-    std::vector<double> full, minimal, fullRss, minimalRss;
+    std::vector<double> full;
+    std::vector<double> minimal;
+    std::vector<double> fullRss;
+    std::vector<double> minimalRss;
     for (int i = 0; i < rounds; ++i) { // alternating, so drifts of the machine hit both alike
         const StartRun a = startOnce(probe, "full");
         const StartRun b = startOnce(probe, "minimal");
@@ -99,7 +101,10 @@ void benchStartUp(const std::string &probe, int rounds)
         minimal.push_back(b.millis);
         minimalRss.push_back(b.peakRssMb);
     }
-    const Summary f = summarise(full), m = summarise(minimal), fr = summarise(fullRss), mr = summarise(minimalRss);
+    const Summary f = summarise(full);
+    const Summary m = summarise(minimal);
+    const Summary fr = summarise(fullRss);
+    const Summary mr = summarise(minimalRss);
     std::printf("start-up to first frame (%d alternating runs each)\n", rounds);
     std::printf("  %-28s median %7.1f ms   min-max %6.1f-%6.1f ms   peak RSS %6.1f MB\n", "full program", f.median, f.min, f.max, fr.median);
     std::printf("  %-28s median %7.1f ms   min-max %6.1f-%6.1f ms   peak RSS %6.1f MB\n", "minimal Qt window", m.median, m.min, m.max, mr.median);

@@ -8,7 +8,6 @@
 
 #include <QLabel>
 
-#include <ranges>
 
 namespace epochlauf::chart {
 
@@ -70,8 +69,10 @@ BuiltChart buildChart(QWidget *canvas)
         addLabel(eventsBand->client(), event);
     addLabel(eventsBand->client(), kParkedEvent);
 
-    for (const Band &band : std::views::reverse(kCenturyBands))
-        addBarFace(canvas, band.name, band.colour, band.rect);
+    // Each band lies above the next, so the last is made first. (std::views::reverse would say it
+    // more briefly, but clang's tooling cannot parse it with this standard library.)
+    for (auto band = kCenturyBands.rbegin(); band != kCenturyBands.rend(); ++band) // NOLINT(modernize-loop-convert)
+        addBarFace(canvas, band->name, band->colour, band->rect);
 
     for (const Person &person : kPersons)
         addBarFace(canvas, person.connector, person.connectorFill(), person.connectorRect);

@@ -4,6 +4,7 @@
 
 #include <QRgb>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -147,14 +148,8 @@ inline constexpr std::array<Person, 21> kPersons{{
 inline constexpr int kNameBarHeight = 315;
 inline constexpr int kConnectorWidth = 105;
 
-constexpr bool allBarsAndConnectorsHaveTheirFixedSize()
-{
-    for (const Person &person : kPersons) {
-        if (person.bar.height != kNameBarHeight || person.connectorRect.width != kConnectorWidth)
-            return false;
-    }
-    return true;
-}
-static_assert(allBarsAndConnectorsHaveTheirFixedSize());
+static_assert(std::ranges::all_of(kPersons, [](const Person &person) {
+    return person.bar.height == kNameBarHeight && person.connectorRect.width == kConnectorWidth;
+}));
 
 } // namespace epochlauf::chart

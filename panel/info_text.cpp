@@ -26,8 +26,9 @@ constexpr std::array<char16_t, 32> kHighControlRange{
 QChar fromWindows1252(unsigned char byte)
 {
     if (byte >= 0x80 && byte <= 0x9F)
-        return QChar(kHighControlRange[byte - 0x80]);
-    return QChar(byte); // ASCII and 0xA0-0xFF coincide with Latin-1
+        return {kHighControlRange[byte - 0x80]};
+    // ASCII and 0xA0-0xFF coincide with Latin-1; QChar(uchar) is explicit, so no braces here.
+    return QChar(byte); // NOLINT(modernize-return-braced-init-list)
 }
 
 class FileDescriptor
@@ -91,7 +92,7 @@ std::optional<QByteArray> readRegularFile(const QString &name)
 
     QByteArray content;
     content.reserve(static_cast<qsizetype>(status.st_size));
-    std::array<char, 64 * 1024> buffer{};
+    std::array<char, std::size_t{64} * 1024> buffer{};
     for (;;) {
         const ssize_t got = ::read(file.get(), buffer.data(), buffer.size());
         if (got == 0)
