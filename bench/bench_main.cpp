@@ -182,20 +182,41 @@ void benchPortraitClick(epochlauf::MainWindow &window)
 
 } // namespace
 
+// One arrow-step sweep across the whole range; named so callgrind can count just this
+// (--toggle-collect=runPanSweep).
+void runPanSweep(QScrollBar *bar)
+{
+    bar->setValue(0);
+    while (bar->value() < bar->maximum()) {
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QGuiApplication::sync();
+    }
+}
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const std::string probe = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("epochlauf_startup_probe")).toStdString();
     epochlauf::look::applyTo(app);
     QDir::setCurrent(QStringLiteral(EPOCHLAUF_BINARY_DIR "/info"));
+    const bool sweepOnly = QCoreApplication::arguments().contains(QStringLiteral("--pan-sweep"));
 
-    benchStartUp(probe, 15);
+    if (!sweepOnly)
+        benchStartUp(probe, 15);
 
     epochlauf::MainWindow window;
     window.load();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
+    if (sweepOnly) {
+        window.resize(1900, window.height());
+        QCoreApplication::processEvents();
+        runPanSweep(window.timeScrollBar());
+        return 0;
+    }
     std::printf("panning: scroll bar value change -> canvas moved -> frame at the X server\n");
     for (const int width : {1000, 1900})
         benchPanning(window, width);
