@@ -2,6 +2,7 @@
 
 #include "app/pan_position.h"
 #include "app/time_scroll_bar.h"
+#include "chart/bar_face.h"
 
 #include <QAccessibleWidget>
 
@@ -48,10 +49,31 @@ private:
     [[nodiscard]] TimeScrollBar *bar() const { return static_cast<TimeScrollBar *>(widget()); }
 };
 
+// Bar faces look like buttons but do nothing, so a screen reader should not offer them as buttons:
+// a name bar reads as the text of its caption, and the caption-less faces (century bands,
+// connectors, the panel's backing) as unnamed graphics that readers pass over.
+class BarFaceAccessible : public QAccessibleWidget
+{
+public:
+    explicit BarFaceAccessible(chart::BarFace *face)
+        : QAccessibleWidget(face, face->text().isEmpty() ? QAccessible::Graphic : QAccessible::StaticText)
+    {
+    }
+
+    [[nodiscard]] QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Name)
+            return static_cast<chart::BarFace *>(widget())->text();
+        return QAccessibleWidget::text(type);
+    }
+};
+
 QAccessibleInterface *accessibleFor(const QString & /*className*/, QObject *object)
 {
     if (auto *bar = qobject_cast<TimeScrollBar *>(object))
         return new TimeScrollBarAccessible(bar);
+    if (auto *face = qobject_cast<chart::BarFace *>(object))
+        return new BarFaceAccessible(face);
     return nullptr;
 }
 

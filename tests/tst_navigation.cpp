@@ -240,7 +240,11 @@ void TestNavigation::accessibleNamesAndRoles()
     for (const chart::Person &person : kPersons)
         QCOMPARE(chart::lifeYears(person).count(u'–'), 1);
 
+    // Name bars and the other bar faces do nothing when pressed, so they are not offered as buttons.
     QCOMPARE(accessible(chartWidget("Command101"))->text(QAccessible::Name), QStringLiteral("Carl Friedrich Gauß ( 1777 - 1855 )"));
+    QCOMPARE(accessible(chartWidget("Command101"))->role(), QAccessible::StaticText);
+    QCOMPARE(accessible(chartWidget("Command136"))->role(), QAccessible::Graphic);
+    QVERIFY(accessible(chartWidget("Command136"))->text(QAccessible::Name).isEmpty());
     QCOMPARE(accessible(chartWidget("Label13"))->text(QAccessible::Name),
              QStringLiteral("E. Galois schreibt Arbeit über Aulösung algebraischer Gleichungen"));
     QCOMPARE(accessible(m_window->infoPanel()->titleBox())->text(QAccessible::Name), QStringLiteral("Name"));

@@ -1,0 +1,235 @@
+#!/usr/bin/python3
+"""Reads the running program's accessibility tree over AT-SPI, as a screen reader does, and checks
+what a listener hears: the time scroll bar and its year, the portraits, name bars and events by
+name, and that a portrait's press action opens the info panel with the person's text.
+
+Started by atspi_test.sh:  atspi_test.py <pid of the running program>
+"""
+
+import re
+import sys
+import time
+from pathlib import Path
+
+import pyatspi
+
+SOURCE_DIR = Path(__file__).resolve().parent.parent
+
+# The 21 portraits as announced: title and life years, joined by an en dash.
+PORTRAITS = [
+    "Porträt Niccolo Tartaglia (um 1500–1557)",
+    "Porträt Geronimo Cardano (1501–1576)",
+    "Porträt Francois Vieta (1540–1603)",
+    "Porträt Rene Descartes (1596–1650)",
+    "Porträt Pierre de Fermat (1601–1665)",
+    "Porträt Blaise Pascal (1623–1662)",
+    "Porträt Isaac Newton (1643–1727)",
+    "Porträt Gottfried Leibniz (1646–1716)",
+    "Porträt Jakob Bernoulli (1654–1705)",
+    "Porträt Johann Bernoulli (1667–1748)",
+    "Porträt Leonhard Euler (1707–1783)",
+    "Porträt Joseph Louis Lagrange (1736–1813)",
+    "Porträt Carl Friedrich Gauß (1777–1855)",
+    "Porträt Niels Henrik Abel (1802–1829)",
+    "Porträt Evariste Galois (1811–1832)",
+    "Porträt Richard Dedekind (1831–1916)",
+    "Porträt Georg Cantor (1845–1918)",
+    "Porträt Felix Klein (1849–1925)",
+    "Porträt David Hilbert (1862–1943)",
+    "Porträt Emmy Noether (1882–1935)",
+    "Porträt John von Neumann (1903–1957)",
+]
+PORTRAIT_DESCRIPTION = "Öffnet die Kurzinformation"
+
+# Single controls a listener meets by name: (name, role, (state, whether it is set) or None).
+# Qt 6.4 never sets STATE_SINGLE_LINE; a text without STATE_MULTI_LINE is read as a single line.
+NAMED = [
+    ("Zeitleiste", pyatspi.ROLE_SCROLL_BAR, None),
+    ("Carl Friedrich Gauß ( 1777 - 1855 )", pyatspi.ROLE_LABEL, None),
+    ("Lösung linearer Differentialgleichungen durch Euler", pyatspi.ROLE_LABEL, None),
+    ("Name", pyatspi.ROLE_TEXT, (pyatspi.STATE_MULTI_LINE, False)),
+    ("Kurzinformation", pyatspi.ROLE_TEXT, (pyatspi.STATE_MULTI_LINE, True)),
+]
+
+START_YEAR, LAST_YEAR, PANNED_YEAR = 1550, 2042, 1800
+APP_TIMEOUT = 20.0  # a cold start under a loaded CI machine
+EFFECT_TIMEOUT = 5.0
+
+
+class Failure(Exception):
+    pass
+
+
+passed = 0
+failed = 0
+
+
+def check(what, actual, expected):
+    global passed, failed
+    if actual == expected:
+        passed += 1
+    else:
+        failed += 1
+        print(f"FAIL: {what}: got {actual!r}, expected {expected!r}", file=sys.stderr)
+    return actual == expected
+
+
+def poll(read, wanted, timeout=EFFECT_TIMEOUT):
+    """Reads until read() returns wanted or the timeout passes; returns the last reading."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = read()
+        if value == wanted or time.monotonic() > deadline:
+            return value
+        time.sleep(0.05)
+
+
+def fresh(accessible):
+    # libatspi may keep names and states it has seen; a listener wants what the program says now.
+    accessible.clearCache()
+    return accessible
+
+
+def running(pid):
+    # An ended program stays a zombie until the wrapper reaps it, so ask for its state, not its pid.
+    try:
+        stat = Path(f"/proc/{pid}/stat").read_text()
+    except FileNotFoundError:
+        return False
+    return stat.rsplit(")", 1)[1].split()[0] != "Z"
+
+
+def find_application(pid):
+    deadline = time.monotonic() + APP_TIMEOUT
+    while time.monotonic() < deadline:
+        if not running(pid):
+            raise Failure(f"the program (pid {pid}) ended before it appeared on the AT-SPI desktop")
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.get_process_id() == pid:
+                return app
+        time.sleep(0.1)
+    raise Failure(f"the program (pid {pid}) did not appear on the AT-SPI desktop within {APP_TIMEOUT:.0f} s")
+
+
+def descendants(accessible):
+    for child in accessible:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def by_name(nodes, name):
+    found = [node for node in nodes if node.name == name]
+    if len(found) != 1:
+        raise Failure(f"expected one accessible named {name!r}, found {len(found)}")
+    return found[0]
+
+
+def role_name(role):
+    return pyatspi.Atspi.role_get_name(role)
+
+
+def has_state(accessible, state):
+    return fresh(accessible).getState().contains(state)
+
+
+def check_named(nodes):
+    for name, role, state in NAMED:
+        found = [node for node in nodes if node.name == name]
+        if not check(f"number of accessibles named {name!r}", len(found), 1):
+            continue
+        node = found[0]
+        check(f"role of {name!r}", role_name(node.getRole()), role_name(role))
+        if state is not None:
+            check(f"{state[0]} of {name!r}", node.getState().contains(state[0]), state[1])
+
+
+def check_portraits(nodes):
+    announced = [node.name for node in nodes if node.name.startswith("Porträt")]
+    check("portrait names that are not expected", sorted(set(announced) - set(PORTRAITS)), [])
+    for name in PORTRAITS:
+        found = [node for node in nodes if node.name == name]
+        if not check(f"number of accessibles named {name!r}", len(found), 1):
+            continue
+        check(f"role of {name!r}", role_name(found[0].getRole()), role_name(pyatspi.ROLE_PUSH_BUTTON))
+        check(f"description of {name!r}", found[0].description, PORTRAIT_DESCRIPTION)
+
+
+def check_time_scroll_bar(window, nodes):
+    bar = by_name(nodes, "Zeitleiste")
+    value = bar.queryValue()
+    check("scroll bar's value at start", value.currentValue, float(START_YEAR))
+    check("scroll bar's minimum", value.minimumValue, float(START_YEAR))
+    check("scroll bar's maximum", value.maximumValue, float(LAST_YEAR))
+
+    # The readout is the window's label that shows the start year; it must follow the bar.
+    readouts = [child for child in window if child.getRole() == pyatspi.ROLE_LABEL and child.name == str(START_YEAR)]
+    if not check(f"labels in the window reading {START_YEAR}", len(readouts), 1):
+        return
+    value.currentValue = PANNED_YEAR
+    check("scroll bar's value after setting it", poll(lambda: value.currentValue, float(PANNED_YEAR)),
+          float(PANNED_YEAR))
+    check("year readout after setting the scroll bar's value",
+          poll(lambda: fresh(readouts[0]).name, str(PANNED_YEAR)), str(PANNED_YEAR))
+
+
+def press(accessible, what):
+    action = accessible.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        raise Failure(f"{what} has no Press action, only {names}")
+    action.doAction(names.index("Press"))
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def check_portrait_opens_panel(nodes):
+    title = by_name(nodes, "Name")
+    body = by_name(nodes, "Kurzinformation")
+    check("'Kurzinformation' showing before any portrait is pressed", has_state(body, pyatspi.STATE_SHOWING), False)
+
+    press(by_name(nodes, "Porträt Carl Friedrich Gauß (1777–1855)"), "Gauß's portrait")
+    check("'Name' box after pressing Gauß's portrait", poll(lambda: text_of(title), "Carl Friedrich Gauß"),
+          "Carl Friedrich Gauß")
+    check("'Kurzinformation' showing after the press", poll(lambda: has_state(body, pyatspi.STATE_SHOWING), True),
+          True)
+    check("'Kurzinformation' visible after the press", has_state(body, pyatspi.STATE_VISIBLE), True)
+
+    # The text's first paragraph, with its umlauts and ß, as the file's Windows-1252 bytes mean it.
+    raw = (SOURCE_DIR / "assets" / "info" / "ZZGauss.txt").read_bytes()
+    first_paragraph = re.split(rb"\r\n|\r|\n", raw, maxsplit=1)[0].decode("cp1252")
+    shown = text_of(body)
+    check("'Kurzinformation' begins with the first paragraph of ZZGauss.txt",
+          shown[:len(first_paragraph)], first_paragraph)
+
+
+def main():
+    pid = int(sys.argv[1])
+    try:
+        app = find_application(pid)
+        windows = [child for child in app if child is not None and child.name == "Mathematischer Epochlauf"]
+        if len(windows) != 1:
+            raise Failure(f"expected one window 'Mathematischer Epochlauf', found {[c.name for c in app]}")
+        nodes = list(descendants(app))
+        check_named(nodes)
+        check_portraits(nodes)
+        check_time_scroll_bar(windows[0], nodes)
+        check_portrait_opens_panel(nodes)
+    except Failure as failure:
+        global failed
+        failed += 1
+        print(f"FAIL: {failure}", file=sys.stderr)
+    except Exception as error:  # a D-Bus error or a missing interface: still a clear last line
+        failed += 1
+        print(f"FAIL: {type(error).__name__}: {error}", file=sys.stderr)
+    print(f"atspi test: {passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The real program as a screen reader meets it: over AT-SPI, on a private session bus with its own
+# accessibility bus. atspi_test.py does the checking.
+# Run through with_wm.sh:  with_wm.sh atspi_test.sh <epochlauf> <info-dir>
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+# A private session bus, so that the accessibility bus, the registry and the program are ours
+# alone and go away with it.
+if [ -z "${EPOCHLAUF_ATSPI_SESSION:-}" ]; then
+    EPOCHLAUF_ATSPI_SESSION=1 exec dbus-run-session -- "$here/atspi_test.sh" "$@"
+fi
+
+program=$(realpath "$1")
+info_dir=$2
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The launcher puts the accessibility bus's socket under XDG_RUNTIME_DIR; keep it private too.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+cleanup() {
+    [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null
+    [ -n "${launcher_pid:-}" ] && kill "$launcher_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+launcher_pid=$!
+# Asking the bus itself, not org.a11y.Bus, which would start a second launcher by activation.
+has_launcher() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+for _ in $(seq 100); do
+    has_launcher && break
+    sleep 0.05
+done
+has_launcher || fail "the AT-SPI bus launcher did not register org.a11y.Bus within 5 s"
+
+# Qt registers with AT-SPI only when a screen reader is said to be running; these say so.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+# Clicks read the info texts from the working folder.
+(cd "$info_dir" && exec "$program") &
+program_pid=$!
+
+# Debian's python, which has pyatspi, whatever python3 comes first on the PATH.
+/usr/bin/python3 "$here/atspi_test.py" "$program_pid"
