@@ -61,4 +61,16 @@ foreach(size 48 64 128 256)
     VERBATIM)
   list(APPEND ICON_RENDERS ${png})
 endforeach()
+add_executable(icon_png tools/icon_png.cpp)
+target_link_libraries(icon_png PRIVATE Qt6::Gui)
+foreach(size 16 32)
+  set(xpm ${CMAKE_CURRENT_SOURCE_DIR}/assets/icon/epochlauf-${size}.xpm)
+  set(png ${ICON_DIR}/${size}x${size}/apps/${EPOCHLAUF_APP_ID}.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ICON_DIR}/${size}x${size}/apps
+    COMMAND icon_png ${xpm} ${png}
+    DEPENDS ${xpm} icon_png
+    VERBATIM)
+  list(APPEND ICON_RENDERS ${png})
+endforeach()
 add_custom_target(launcher_icons ALL DEPENDS ${ICON_RENDERS})
