@@ -15,7 +15,6 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace epochlauf;
@@ -179,20 +178,7 @@ void TestInfoPanel::unreadableFilesLeaveTheBodyEmpty()
     QFETCH(QString, kind);
     const QString name = QString::fromLatin1(gauss().infoFile);
     QVERIFY(QFile::remove(name));
-    if (kind == u"empty") {
-        writeInfoFile(gauss(), {});
-    } else if (kind == u"directory") {
-        QVERIFY(QDir().mkdir(name));
-    } else if (kind == u"fifo") {
-        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
-    } else if (kind == u"zero") {
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name));
-    } else if (kind == u"unreadable") {
-        if (::geteuid() == 0)
-            QSKIP("root reads any file");
-        writeInfoFile(gauss(), "geheim");
-        QVERIFY(QFile::setPermissions(name, QFileDevice::WriteOwner));
-    }
+    EPOCHLAUF_MAKE_BAD_FILE(name, kind);
     // A text from before must not linger.
     clickTile(kPersons[0]);
     QElapsedTimer clock;

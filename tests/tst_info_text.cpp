@@ -1,4 +1,5 @@
 #include "panel/info_text.h"
+#include "test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,7 +7,6 @@
 #include <QTest>
 
 #include <iconv.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace epochlauf::panel;
@@ -139,24 +139,7 @@ void TestInfoText::failsOnWhatIsNotARegularFile()
     QFETCH(QString, kind);
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("ZZGauss.txt"));
-    const QByteArray path = QFile::encodeName(name);
-    if (kind == u"directory") {
-        QVERIFY(QDir().mkdir(name));
-    } else if (kind == u"fifo") {
-        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
-    } else if (kind == u"zero") {
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name));
-    } else if (kind == u"dangling") {
-        QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere")), name));
-    } else if (kind == u"unreadable") {
-        if (::geteuid() == 0)
-            QSKIP("root reads any file");
-        QFile file(name);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("geheim");
-        file.close();
-        QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
-    }
+    EPOCHLAUF_MAKE_BAD_FILE(name, kind);
     const int before = openDescriptors();
     QVERIFY(!readRegularFile(name).has_value());
     QVERIFY(readInfoText(name).isEmpty());

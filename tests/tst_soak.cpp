@@ -26,8 +26,6 @@
 #include <array>
 #include <bitset>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace epochlauf;
 using epochlauf::chart::kPersons;
@@ -303,26 +301,13 @@ void TestSoak::everyTileCopesWithEveryBadFile_data()
 void TestSoak::everyTileCopesWithEveryBadFile()
 {
     QFETCH(QString, kind);
-    if (kind == u"unreadable" && ::geteuid() == 0)
-        QSKIP("root reads any file");
     panel::InfoPanel *panel = m_window->infoPanel();
     const QList<chart::PortraitTile *> &tiles = m_window->portraitTiles();
     for (int tile = 0; tile < kTileCount; ++tile) {
         const chart::Person &person = kPersons.at(static_cast<std::size_t>(tile));
         const QString name = QString::fromLatin1(person.infoFile);
         QVERIFY(QFile::remove(name));
-        if (kind == u"empty") {
-            QVERIFY(QFile(name).open(QIODevice::WriteOnly));
-        } else if (kind == u"directory") {
-            QVERIFY(QDir().mkdir(name));
-        } else if (kind == u"fifo") {
-            QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
-        } else if (kind == u"zero") {
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name));
-        } else if (kind == u"unreadable") {
-            writeInfoFile(tile);
-            QVERIFY(QFile::setPermissions(name, QFileDevice::WriteOwner));
-        }
+        EPOCHLAUF_MAKE_BAD_FILE(name, kind);
 
         // The neighbour's text first: none of it may linger.
         const int neighbour = (tile + 1) % kTileCount;
