@@ -15,7 +15,6 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
-#include <unistd.h>
 
 using namespace epochlauf;
 using epochlauf::chart::kPersons;
