@@ -6,8 +6,6 @@
 
 #include <QAccessibleWidget>
 
-#include <algorithm>
-#include <cmath>
 
 namespace epochlauf {
 
@@ -39,11 +37,7 @@ public:
     [[nodiscard]] QVariant maximumValue() const override { return PanPosition(bar()->maximum()).roundedYear(); }
     [[nodiscard]] QVariant minimumStepSize() const override { return 1; }
 
-    void setCurrentValue(const QVariant &year) override
-    {
-        const double value = (year.toDouble() - PanPosition(0).year()) * 100.0 / 1.5;
-        bar()->setValue(std::clamp(static_cast<int>(std::lround(value)), bar()->minimum(), bar()->maximum()));
-    }
+    void setCurrentValue(const QVariant &year) override { bar()->setValue(PanPosition::forYear(year.toDouble()).value()); }
 
 private:
     [[nodiscard]] TimeScrollBar *bar() const { return static_cast<TimeScrollBar *>(widget()); }

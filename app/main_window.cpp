@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace epochlauf {
 
@@ -179,8 +178,7 @@ void MainWindow::scrollIntoView(chart::PortraitTile *tile)
         return;
     // Place it a quarter into the viewport, left of where the panel floats.
     const int canvasLeft = m_viewport->client()->width() / 4 - tile->width() / 2 - tile->x();
-    const double value = (PanPosition::kStartLeftTwips - canvasLeft * kTwipsPerPixel) / 1.5;
-    m_scrollBar->setValue(std::clamp(static_cast<int>(std::lround(value)), m_scrollBar->minimum(), m_scrollBar->maximum()));
+    m_scrollBar->setValue(PanPosition::forCanvasLeftTwips(canvasLeft * kTwipsPerPixel).value());
 }
 
 void MainWindow::load()

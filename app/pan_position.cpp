@@ -1,8 +1,28 @@
 #include "app/pan_position.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace epochlauf {
+
+namespace {
+
+PanPosition nearest(double value)
+{
+    return PanPosition(static_cast<int>(std::lround(std::clamp(value, double(PanPosition::kMinimum), double(PanPosition::kMaximum)))));
+}
+
+} // namespace
+
+PanPosition PanPosition::forCanvasLeftTwips(double twips)
+{
+    return nearest((kStartLeftTwips - twips) / 1.5);
+}
+
+PanPosition PanPosition::forYear(double year)
+{
+    return nearest((year - 1550.0) * 100.0 / 1.5);
+}
 
 int PanPosition::roundedYear() const
 {

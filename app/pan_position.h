@@ -23,6 +23,11 @@ public:
     [[nodiscard]] constexpr double canvasLeftTwips() const { return kStartLeftTwips - 1.5 * m_value; }
     [[nodiscard]] constexpr double year() const { return m_value * 1.5 / 100.0 + 1550.0; }
 
+    // The other way round, rounded to the nearest value and kept in range: the value that puts the
+    // canvas's left edge (nearest) to the given offset, or that reads the given year.
+    [[nodiscard]] static PanPosition forCanvasLeftTwips(double twips);
+    [[nodiscard]] static PanPosition forYear(double year);
+
     // Halves always go up (1554.5 -> 1555), never to the even neighbour.
     [[nodiscard]] int roundedYear() const;
     // Plain digits whatever the locale: "1550", never "1.550".

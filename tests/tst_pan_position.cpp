@@ -16,6 +16,8 @@ private Q_SLOTS:
     void mapping_data();
     void mapping();
     void readoutIgnoresTheLocale();
+    void inverseMappings_data();
+    void inverseMappings();
 };
 
 void TestPanPosition::twipsToPixels_data()
@@ -69,6 +71,24 @@ void TestPanPosition::readoutIgnoresTheLocale()
     QCOMPARE(PanPosition(0).readoutText(), QStringLiteral("1550"));
     QCOMPARE(PanPosition(30000).readoutText(), QStringLiteral("2000"));
     QLocale::setDefault(QLocale::c());
+}
+
+void TestPanPosition::inverseMappings_data()
+{
+    QTest::addColumn<int>("value");
+    for (const int value : {0, 1, 100, 299, 300, 16500, 30000, 32767})
+        QTest::newRow(qPrintable(QString::number(value))) << value;
+}
+
+// Keyboard focus and screen readers pan by offset and by year; both must land on the same value.
+void TestPanPosition::inverseMappings()
+{
+    QFETCH(int, value);
+    const PanPosition position(value);
+    QCOMPARE(PanPosition::forCanvasLeftTwips(position.canvasLeftTwips()).value(), value);
+    QCOMPARE(PanPosition::forYear(position.year()).value(), value);
+    QCOMPARE(PanPosition::forYear(1400).value(), PanPosition::kMinimum);
+    QCOMPARE(PanPosition::forCanvasLeftTwips(-1e9).value(), PanPosition::kMaximum);
 }
 
 QTEST_APPLESS_MAIN(TestPanPosition)
