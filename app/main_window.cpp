@@ -114,6 +114,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
 
     m_viewport = new PicturePanel(PicturePanel::Border::Sunken, look::kChartGrey, this);
     m_viewport->setObjectName(QStringLiteral("Picture3"));
+    m_viewport->setAccessibleName(QStringLiteral("Zeitleiste der Mathematik von 1500 bis 2000"));
     m_viewport->setGeometry(kViewport.toPixels());
 
     m_canvas = new PicturePanel(PicturePanel::Border::None, look::kChartGrey, m_viewport->client());

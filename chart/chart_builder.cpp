@@ -64,6 +64,7 @@ BuiltChart buildChart(QWidget *canvas)
 
     auto *eventsBand = new PicturePanel(PicturePanel::Border::Sunken, QColor::fromRgb(kEventsBandColour), canvas);
     eventsBand->setObjectName(QStringLiteral("Picture6"));
+    eventsBand->setAccessibleName(QStringLiteral("Ereignisse"));
     eventsBand->setGeometry(kEventsBand.toPixels());
     for (const Caption &event : kEvents)
         addLabel(eventsBand->client(), event);

@@ -29,6 +29,7 @@ InfoPanel::InfoPanel(QWidget *parent)
     : PicturePanel(Border::None, QApplication::palette().color(QPalette::Button), parent)
 {
     setObjectName(QStringLiteral("Picture11"));
+    setAccessibleName(QStringLiteral("Infofeld"));
     setGeometry(kPanel.toPixels());
 
     // Created bottom of the stack first.

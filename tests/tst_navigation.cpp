@@ -248,6 +248,8 @@ void TestNavigation::accessibleNamesAndRoles()
     QCOMPARE(accessible(chartWidget("Label13"))->text(QAccessible::Name),
              QStringLiteral("E. Galois schreibt Arbeit über Aulösung algebraischer Gleichungen"));
     QCOMPARE(accessible(m_window->infoPanel()->titleBox())->text(QAccessible::Name), QStringLiteral("Name"));
+    QCOMPARE(accessible(chartWidget("Picture6"))->text(QAccessible::Name), QStringLiteral("Ereignisse"));
+    QCOMPARE(accessible(m_window->infoPanel())->text(QAccessible::Name), QStringLiteral("Infofeld"));
     QCOMPARE(accessible(m_window->infoPanel()->textBody())->text(QAccessible::Name), QStringLiteral("Kurzinformation"));
 }
 
