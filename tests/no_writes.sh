@@ -5,6 +5,8 @@
 # file opened for writing, created, renamed, removed or made.
 # Run through with_wm.sh:  with_wm.sh no_writes.sh <epochlauf> <folder with the 21 info texts>
 set -euo pipefail
+# shellcheck source=tests/program_window.sh
+source "$(dirname "$0")/program_window.sh"
 program=$(realpath "$1")
 info_source=$(realpath "$2")
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -54,19 +56,11 @@ env -i "${environment[@]}" \
     "$program" &
 pid=$!
 
-window=
-for _ in $(seq 150); do
-    window=$(xdotool search --onlyvisible --name '^Mathematischer Epochlauf$' 2>/dev/null | head -n1) && [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled 'Mathematischer Epochlauf'"
-xdotool windowactivate --sync "$window" 2>/dev/null || true
-sleep 0.5
+await_program_window || fail "the program did not open its window"
 
 # The year readout's pixels, to see that the keys reached the program.
 readout() { import -window "$window" -crop 99x23+254+38 +repage -depth 8 rgb:- | sha256sum; }
-# Tartaglia's portrait: canvas 690,1470 twips + canvas 150,10 + viewport 240,990 + borders.
-xdotool mousemove --window "$window" $((16 + 2 + 10 + 46 + 50)) $((66 + 2 + 1 + 98 + 70)) click 1
+xdotool mousemove --window "$window" "$TARTAGLIA_X" "$TARTAGLIA_Y" click 1
 sleep 0.3
 year_before=$(readout)
 xdotool key --clearmodifiers Right Right Right

@@ -3,6 +3,8 @@
 # place, pans with the keyboard, opens a portrait's panel with a mouse click, and ends on Alt+S.
 # Run through with_wm.sh:  with_wm.sh program_smoke.sh <epochlauf> <info-dir>
 set -euo pipefail
+# shellcheck source=tests/program_window.sh
+source "$(dirname "$0")/program_window.sh"
 program=$1
 info_dir=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -12,14 +14,7 @@ cd "$info_dir"
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-window=
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Mathematischer Epochlauf$' 2>/dev/null | head -n1) && [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled 'Mathematischer Epochlauf'"
-xdotool windowactivate --sync "$window" 2>/dev/null || true
-sleep 0.5
+await_program_window || fail "the program did not open its window"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$HEIGHT" -eq 527 ] || fail "client height $HEIGHT, expected 527"
@@ -30,8 +25,7 @@ pixel() { import -window "$window" -crop "1x1+$1+$2" +repage -depth 8 txt:- | ta
 title_box_x=$((396 + 10 + 120)) title_box_y=$((12 + 8 + 10))
 before=$(pixel $title_box_x $title_box_y)
 
-# Tartaglia's portrait: canvas 690,1470 twips + canvas 150,10 + viewport 240,990 + borders.
-xdotool mousemove --window "$window" $((16 + 2 + 10 + 46 + 50)) $((66 + 2 + 1 + 98 + 70)) click 1
+xdotool mousemove --window "$window" "$TARTAGLIA_X" "$TARTAGLIA_Y" click 1
 sleep 0.5
 after=$(pixel $title_box_x $title_box_y)
 [ "$before" != "$after" ] || fail "the info panel did not open on a portrait click ($before)"

@@ -43,6 +43,20 @@ inline QString colourName(QRgb rgb)
     return QColor::fromRgb(rgb).name(QColor::HexRgb).toUpper();
 }
 
+// The rows of a table over everything that can stand under an info file's name instead of a
+// readable text; the column is "kind", for makeBadFile.
+inline void addBadFileRows()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << QStringLiteral("missing");
+    QTest::newRow("empty") << QStringLiteral("empty");
+    QTest::newRow("directory") << QStringLiteral("directory");
+    QTest::newRow("FIFO without a writer") << QStringLiteral("fifo");
+    QTest::newRow("link to /dev/zero") << QStringLiteral("zero");
+    QTest::newRow("dangling link") << QStringLiteral("dangling");
+    QTest::newRow("unreadable") << QStringLiteral("unreadable");
+}
+
 enum class BadFile { Made, NotAsRoot, Failed };
 
 // Puts something that is not a readable text under `path`, which must not exist yet: "missing"

@@ -163,13 +163,7 @@ void TestInfoPanel::clickingATileShowsItsPerson()
 
 void TestInfoPanel::unreadableFilesLeaveTheBodyEmpty_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("missing") << "missing";
-    QTest::newRow("empty") << "empty";
-    QTest::newRow("directory") << "directory";
-    QTest::newRow("FIFO") << "fifo";
-    QTest::newRow("link to /dev/zero") << "zero";
-    QTest::newRow("unreadable") << "unreadable";
+    epochlauf::testing::addBadFileRows();
 }
 
 void TestInfoPanel::unreadableFilesLeaveTheBodyEmpty()

@@ -124,13 +124,7 @@ void TestInfoText::readsRegularFilesWhole()
 
 void TestInfoText::failsOnWhatIsNotARegularFile_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("missing") << "missing";
-    QTest::newRow("directory") << "directory";
-    QTest::newRow("FIFO without a writer") << "fifo";
-    QTest::newRow("link to /dev/zero") << "zero";
-    QTest::newRow("dangling link") << "dangling";
-    QTest::newRow("unreadable") << "unreadable";
+    epochlauf::testing::addBadFileRows();
 }
 
 // None of these may block, flood memory or leave a descriptor open.
@@ -141,7 +135,10 @@ void TestInfoText::failsOnWhatIsNotARegularFile()
     const QString name = dir.filePath(QStringLiteral("ZZGauss.txt"));
     EPOCHLAUF_MAKE_BAD_FILE(name, kind);
     const int before = openDescriptors();
-    QVERIFY(!readRegularFile(name).has_value());
+    // An empty file is read, as nothing; everything else fails to read.
+    const std::optional<QByteArray> read = readRegularFile(name);
+    QCOMPARE(read.has_value(), kind == u"empty");
+    QVERIFY(!read || read->isEmpty());
     QVERIFY(readInfoText(name).isEmpty());
     QCOMPARE(openDescriptors(), before);
 }

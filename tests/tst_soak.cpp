@@ -288,13 +288,7 @@ void TestSoak::openingAndClosingThePanelKeepsMemoryFlat()
 
 void TestSoak::everyTileCopesWithEveryBadFile_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("missing") << "missing";
-    QTest::newRow("empty") << "empty";
-    QTest::newRow("directory") << "directory";
-    QTest::newRow("FIFO") << "fifo";
-    QTest::newRow("link to /dev/zero") << "zero";
-    QTest::newRow("unreadable") << "unreadable";
+    epochlauf::testing::addBadFileRows();
 }
 
 // Every tile, not just one: a tile wired to the wrong reading path would show only here.

@@ -2,6 +2,8 @@
 # Takes the README's screenshots from the real program on a private display:
 #   tests/with_wm.sh tools/screenshots.sh [build-dir] [out-dir]
 set -euo pipefail
+# shellcheck source=tests/program_window.sh
+source "$(dirname "$0")/../tests/program_window.sh"
 build=$(realpath "${1:-build/release}")
 out=$(realpath "${2:-docs}")
 mkdir -p "$out"
@@ -9,11 +11,8 @@ cd "$build/info"
 "$build/epochlauf" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Mathematischer Epochlauf$' 2>/dev/null | head -n1) && [ -n "$window" ] && break
-    sleep 0.1
-done
-sleep 1
+await_program_window
+sleep 0.5
 shot() { import -window "$window" -frame "$1"; }
 shot "$out/timeline-1500s.png"
 
