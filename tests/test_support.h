@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTest>
 #include <QWidget>
 
@@ -41,6 +42,14 @@ inline QImage grabbed(QWidget *widget)
 inline QString colourName(QRgb rgb)
 {
     return QColor::fromRgb(rgb).name(QColor::HexRgb).toUpper();
+}
+
+// Real X input and window-manager requests, for the tests on a with_wm.sh display.
+inline bool xdotool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 // The rows of a table over everything that can stand under an info file's name instead of a

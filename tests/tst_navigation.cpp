@@ -14,21 +14,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 using namespace epochlauf;
 using epochlauf::chart::kPersons;
+using epochlauf::testing::xdotool;
 
 namespace {
-
-bool xdotool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    return process.waitForFinished(10000) && process.exitCode() == 0;
-}
 
 bool moveMouseTo(const QPoint &global)
 {

@@ -7,7 +7,6 @@
 #include "test_support.h"
 
 #include <QLabel>
-#include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -15,19 +14,13 @@
 #include <QStyleOptionSlider>
 
 using epochlauf::MainWindow;
+using epochlauf::testing::xdotool;
 
 namespace {
 
 constexpr int kClientHeight = 527;     // 7905 twips
 constexpr int kLeastClientWidth = 766; // 11490 twips
 constexpr int kViewportLess = 33;      // 495 twips
-
-bool xdotool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
 
 } // namespace
 
