@@ -87,7 +87,6 @@ bool ChartPanner::mouse(QWidget *widget, QMouseEvent *event)
     default:
         return false;
     }
-    return false;
 }
 
 } // namespace epochlauf

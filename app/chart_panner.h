@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/pan_position.h"
+#include "app/units.h"
+
 #include <QObject>
 #include <QPoint>
 
@@ -21,8 +24,9 @@ public:
     // Watches the viewport and every widget inside it at the time of the call.
     ChartPanner(QScrollBar *scrollBar, QWidget *viewport);
 
-    // Scroll-bar values per pixel of pan: one value moves the canvas 1.5 twips, a pixel is 15.
-    static constexpr int kValuesPerPixel = 10;
+    // Scroll-bar values per pixel of pan, so that the chart follows the pointer 1:1.
+    static constexpr int kValuesPerPixel = static_cast<int>(kTwipsPerPixel / PanPosition::kTwipsPerValue);
+    static_assert(kValuesPerPixel * PanPosition::kTwipsPerValue == kTwipsPerPixel);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

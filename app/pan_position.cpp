@@ -16,12 +16,12 @@ PanPosition nearest(double value)
 
 PanPosition PanPosition::forCanvasLeftTwips(double twips)
 {
-    return nearest((kStartLeftTwips - twips) / 1.5);
+    return nearest((kStartLeftTwips - twips) / kTwipsPerValue);
 }
 
 PanPosition PanPosition::forYear(double year)
 {
-    return nearest((year - 1550.0) * 100.0 / 1.5);
+    return nearest((year - kStartYear) * kTwipsPerYear / kTwipsPerValue);
 }
 
 int PanPosition::roundedYear() const

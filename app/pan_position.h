@@ -19,9 +19,14 @@ public:
 
     [[nodiscard]] constexpr int value() const { return m_value; }
 
-    // One arrow step moves the canvas 150 twips (10 px), one and a half years of chart.
-    [[nodiscard]] constexpr double canvasLeftTwips() const { return kStartLeftTwips - 1.5 * m_value; }
-    [[nodiscard]] constexpr double year() const { return m_value * 1.5 / 100.0 + 1550.0; }
+    // Each value moves the canvas 1.5 twips, and the chart runs at 100 twips a year, so one arrow
+    // step moves it 150 twips (10 px), one and a half years.
+    static constexpr double kTwipsPerValue = 1.5;
+    static constexpr double kTwipsPerYear = 100.0;
+    static constexpr double kStartYear = 1550.0;
+
+    [[nodiscard]] constexpr double canvasLeftTwips() const { return kStartLeftTwips - kTwipsPerValue * m_value; }
+    [[nodiscard]] constexpr double year() const { return m_value * kTwipsPerValue / kTwipsPerYear + kStartYear; }
 
     // The other way round, rounded to the nearest value and kept in range: the value that puts the
     // canvas's left edge (nearest) to the given offset, or that reads the given year.

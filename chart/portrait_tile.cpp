@@ -53,7 +53,7 @@ void PortraitTile::paintEvent(QPaintEvent * /*event*/)
         drawFocusFrame(painter);
 }
 
-// Clearly visible on any portrait: a highlight-coloured ring over the border, with a dark inner edge.
+// Clearly visible on any portrait: a highlight-coloured ring over the border, with a dotted inner edge.
 void PortraitTile::drawFocusFrame(QPainter &painter) const
 {
     painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
@@ -70,11 +70,6 @@ void PortraitTile::keyPressEvent(QKeyEvent *event)
         return;
     }
     QAbstractButton::keyPressEvent(event); // Space presses, as on any button
-}
-
-bool PortraitTile::hitButton(const QPoint &pos) const
-{
-    return rect().contains(pos);
 }
 
 } // namespace epochlauf::chart

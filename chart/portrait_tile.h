@@ -28,7 +28,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    [[nodiscard]] bool hitButton(const QPoint &pos) const override;
 
 private:
     void drawFocusFrame(QPainter &painter) const;
