@@ -37,8 +37,7 @@ void requestSize(const QWidget &window, QSize size);
 
 // Returns once the window manager has handled every request sent to it before the call, the
 // toolkit's included: it answers a request that changes nothing by rewriting _NET_WM_STATE, and
-// handles requests in order. False if
-// it did not answer within the timeout.
+// handles requests in order. False if it did not answer within the timeout.
 [[nodiscard]] bool windowManagerRoundTrip(const QWidget &window, int timeoutMs = 10000);
 
 // The window's client area as the X server shows it, in device pixels; null if it cannot be read
