@@ -233,10 +233,11 @@ void TestInfoText::readerDeliversEveryFileInTime()
     QCOMPARE(epochlauf::testing::openDescriptors(), before);
 }
 
-// A folder with a text that reads as "Abel\n", and the name of one that is to hang.
-struct GoodAndStalled
+// A reader and its spy, beside a folder with a text that reads as "Abel\n" and the name of one
+// that is to hang.
+struct ReaderOnGoodAndStalled
 {
-    GoodAndStalled()
+    ReaderOnGoodAndStalled()
     {
         QFile file(good);
         written = file.open(QIODevice::WriteOnly) && file.write("Abel\r\n") == 6;
@@ -246,45 +247,39 @@ struct GoodAndStalled
     const QString stalled = dir.filePath(QStringLiteral("ZZGauss.txt"));
     const QString good = dir.filePath(QStringLiteral("ZZAbel.txt"));
     bool written = false;
+    InfoTextReader reader;
+    QSignalSpy finished{&reader, &InfoTextReader::finished};
 };
 
 // A read that a newer one replaces never delivers, even once its file system answers.
 void TestInfoText::newerReadWins()
 {
-    const GoodAndStalled files;
-    QVERIFY(files.written);
-    const QString &stalled = files.stalled;
-    const QString &good = files.good;
-    InfoTextReader reader;
-    QSignalSpy finished(&reader, &InfoTextReader::finished);
+    ReaderOnGoodAndStalled f;
+    QVERIFY(f.written);
     {
-        EPOCHLAUF_MAKE_BAD_FILE(bad, stalled, QStringLiteral("stalled-read"));
-        reader.read(stalled);
-        reader.read(good);
-        QVERIFY(finished.wait(5000));
+        EPOCHLAUF_MAKE_BAD_FILE(bad, f.stalled, QStringLiteral("stalled-read"));
+        f.reader.read(f.stalled);
+        f.reader.read(f.good);
+        QVERIFY(f.finished.wait(5000));
     } // the server goes, and the first child's read fails at last
-    QCOMPARE(finished.size(), 1);
-    QCOMPARE(finished.first().first().toString(), QStringLiteral("Abel\n"));
+    QCOMPARE(f.finished.size(), 1);
+    QCOMPARE(f.finished.first().first().toString(), QStringLiteral("Abel\n"));
     // Nor later, when its deadline would have come.
-    QVERIFY(!finished.wait(static_cast<int>(kInfoTextDeadline.count()) + 500));
+    QVERIFY(!f.finished.wait(static_cast<int>(kInfoTextDeadline.count()) + 500));
 }
 
 // Reads one after another are all answered, also the ones after a read that never came back: the
 // reader gives up on the process that hangs and reads on in a new one.
 void TestInfoText::readsAfterOneThatHangsAreServed()
 {
-    const GoodAndStalled files;
-    QVERIFY(files.written);
-    const QString &stalled = files.stalled;
-    const QString &good = files.good;
-    InfoTextReader reader;
-    QSignalSpy finished(&reader, &InfoTextReader::finished);
-    EPOCHLAUF_MAKE_BAD_FILE(bad, stalled, QStringLiteral("stalled-read"));
-    for (const QString &name : {good, good, stalled, good, good}) {
-        finished.clear();
-        reader.read(name);
-        QVERIFY(finished.wait(10000));
-        QCOMPARE(finished.first().first().toString(), name == good ? QStringLiteral("Abel\n") : QString());
+    ReaderOnGoodAndStalled f;
+    QVERIFY(f.written);
+    EPOCHLAUF_MAKE_BAD_FILE(bad, f.stalled, QStringLiteral("stalled-read"));
+    for (const QString &name : {f.good, f.good, f.stalled, f.good, f.good}) {
+        f.finished.clear();
+        f.reader.read(name);
+        QVERIFY(f.finished.wait(10000));
+        QCOMPARE(f.finished.first().first().toString(), name == f.good ? QStringLiteral("Abel\n") : QString());
     }
 }
 
